@@ -1,0 +1,531 @@
+// Saving a QSO through the real window: the record written byte for byte, the award files,
+// the directory, the grid, the count, the backup point and the refusals.
+#include "commun/Outils_Test.h"
+
+#include "logbook/Carnet.h"
+#include "platform/Ansi.h"
+#include "platform/Reglages.h"
+#include "station/Couleurs_Etat.h"
+#include "station/Ligne_QSO.h"
+#include "station/Variables_Programme.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString Station = QStringLiteral("F5XYZ");
+const QString SectionStation = QStringLiteral("Setup F5XYZ");
+const QString App = QStringLiteral("Velmarin");
+const QStringList Activites = {QStringLiteral("QSO"), QStringLiteral("DFCF"), QStringLiteral("DMF"),
+                               QStringLiteral("DPLF"), QStringLiteral("IOTA")};
+
+QString reglage(const QString& cle)
+{
+    return plateforme::GetSetting(App, SectionStation, cle, QStringLiteral("<absent>"));
+}
+
+void ecrireReglage(const QString& cle, const QString& valeur)
+{
+    plateforme::SaveSetting(App, SectionStation, cle, valeur);
+}
+
+// Station F5XYZ in JN03TJ, its files made from the templates, started as at launch.
+Carnet& demarrer(test::Environnement& env, int bande, bool dateAuto, const QStringList& journal = {},
+                 const QStringList& nomenclature = {})
+{
+    plateforme::SaveSetting(App, QStringLiteral("Setup"), QStringLiteral("Indicatif Station"), Station);
+    plateforme::SaveSetting(App, QStringLiteral("Setup"), QStringLiteral("Locator Station"), QStringLiteral("JN03TJ"));
+    ecrireReglage(QStringLiteral("NB Activite"), QString::number(Activites.size()));
+    for (int i = 0; i < Activites.size(); ++i)
+        ecrireReglage(QStringLiteral("Activite%1").arg(i), Activites.at(i));
+    ecrireReglage(QStringLiteral("Activite"), QStringLiteral("0"));
+    ecrireReglage(QStringLiteral("bande Utilisee"), QString::number(bande));
+    ecrireReglage(QStringLiteral("Mode Utilise"), QStringLiteral("0"));
+    ecrireReglage(QStringLiteral("Date Automatique"), dateAuto ? QStringLiteral("True") : QStringLiteral("False"));
+    ecrireReglage(QStringLiteral("Heure UTC"), QStringLiteral("True"));
+    ecrireReglage(QStringLiteral("Separateur"), QStringLiteral("True"));
+    for (const char* suffixe : {"_Departement.txt", "_Locator.txt", "_Prefixe.txt", "_Absent.txt"}) {
+        const QString s = QString::fromLatin1(suffixe);
+        if (QFile::exists(env.chemin(QStringLiteral("FXXXX") + s)))
+            QFile::copy(env.chemin(QStringLiteral("FXXXX") + s), env.chemin(Station + s));
+        else
+            test::ecrireOctets(env.chemin(Station + s), QByteArray());
+    }
+    test::ecrireOctets(env.chemin(Station + QStringLiteral(".log")), test::enAnsi(journal));
+    test::ecrireOctets(env.chemin(QStringLiteral("Nomenclature.txt")), test::enAnsi(nomenclature));
+    env.fixerHorloge(QDateTime(QDate(2024, 3, 15), QTime(14, 35, 20), Qt::UTC), 3600);
+    Carnet& c = Carnet::instance();
+    c.Form_Load();
+    env.oublierMessages();
+    return c;
+}
+
+bool aLeFocus(Carnet& c, QWidget* w)
+{
+    QWidget* f = c.focusWidget();
+    if (auto* cb = qobject_cast<QComboBox*>(w))
+        return f == cb || f == cb->lineEdit();
+    return f == w;
+}
+
+void saisir(QWidget* champ, const QString& texte)
+{
+    test::taper(champ, texte);
+    test::entree(champ);
+}
+
+// What the operator types for one QSO; empty texts are only Enter.
+struct QSO {
+    QString indicatif;
+    QString departement;
+    QString locator;
+    int activite = 0;
+    QString date;     // manual date mode: typed digits
+    QString debut;
+    QString fin;
+    QString prenom;
+    QString qth;
+    QString remarques;
+};
+
+// The whole chain, from the band to the remarks, following the focus as the operator does.
+void taperQSO(Carnet& c, const QSO& q)
+{
+    test::entree(c.Bande_A);
+    saisir(c.Indicatif_A, q.indicatif);
+    if (aLeFocus(c, c.Depart_A)) {
+        c.Depart_A->clear();
+        saisir(c.Depart_A, q.departement);
+    }
+    if (aLeFocus(c, c.Locator_A)) {
+        c.Locator_A->clear();
+        saisir(c.Locator_A, q.locator);
+    }
+    QVERIFY(aLeFocus(c, c.Mode_A));
+    test::entree(c.Mode_A);
+    c.Activ_A->setCurrentIndex(q.activite);
+    test::entree(c.Activ_A);
+    if (aLeFocus(c, c.Date_A)) {
+        saisir(c.Date_A, q.date);
+        saisir(c.Debut_A, q.debut);
+        if (q.fin.isEmpty())
+            test::taper(c.Fin_A, QStringLiteral("+"));
+        else
+            saisir(c.Fin_A, q.fin);
+    }
+    if (aLeFocus(c, c.RSTE_A))
+        test::entree(c.RSTE_A);
+    test::entree(c.RSTR_A);
+    saisir(c.Prenom_A, q.prenom);
+    saisir(c.QTH_A, q.qth);
+    saisir(c.Remarques_A, q.remarques);
+    QVERIFY(c.Enregistrer->isEnabled());
+}
+
+// A record laid out column by column: each value left-aligned in its width.
+QString colonnes(const QList<QPair<QString, int>>& champs)
+{
+    QString l;
+    for (const auto& [valeur, largeur] : champs)
+        l += valeur.leftJustified(largeur, QLatin1Char(' '));
+    return l;
+}
+
+// A template file with one band column of one key line set to `etat`.
+QByteArray modeleAvec(const QString& modele, const QString& cle, int colonne, char etat)
+{
+    QStringList lignes = QString::fromLatin1(test::lireOctets(modele)).split(QStringLiteral("\r\n"));
+    lignes.removeLast();
+    for (QString& l : lignes) {
+        if (l.startsWith(cle))
+            l[colonne - 1] = QLatin1Char(etat);
+    }
+    return (lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+QStringList journal(int n, int jourDepart = 1)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << test::ligneQSO(QStringLiteral("%1/01/24").arg(jourDepart + i % 28, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("G%1ABC").arg(i), QStringLiteral("10:00"));
+    return l;
+}
+
+QStringList lignesJournal(test::Environnement& env)
+{
+    QString t = plateforme::depuisAnsi(test::lireOctets(env.chemin(Station + QStringLiteral(".log"))));
+    QStringList l = t.split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+} // namespace
+
+class TestEnregistrer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void qsoCompletDateAutomatique();
+    void dateManuelleInsereeParDate();
+    void stationEtrangereEnHF();
+    void corse();
+    void nomenclatureRefusee();
+    void pointDeSauvegarde();
+    void ecritureImpossible();
+    void champTropLong();
+    void controlesDuBouton();
+    void carnetPlein();
+};
+
+void TestEnregistrer::qsoCompletDateAutomatique()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true, journal(3));
+    const QByteArray prefixesAvant = test::lireOctets(env.chemin(Station + QStringLiteral("_Prefixe.txt")));
+
+    taperQSO(c, {QStringLiteral("f1abc"), QStringLiteral("31"), QStringLiteral("io91wm"), 0, {}, {}, {},
+                 QStringLiteral("Jean"), QStringLiteral("toulouse"), QStringLiteral("test")});
+    env.fixerHorloge(QDateTime(QDate(2024, 3, 15), QTime(14, 41, 7), Qt::UTC), 3600);
+    QTest::mouseClick(c.Enregistrer, Qt::LeftButton);
+
+    const QString attendu = colonnes({{"15/03/24", 10}, {"F1ABC", 12}, {"14:35", 7}, {"14:41", 7}, {"31", 5},
+                                      {"IO91WM", 8}, {"144 Mhz", 10}, {"SSB", 9}, {"59", 10}, {"59", 10},
+                                      {"TOULOUSE", 22}, {"Jean", 24}, {"1", 2}, {"", 18}, {"914", 6}, {"352", 4},
+                                      {"0", 4}, {"TEST", 30}, {"*", 1}});
+    QCOMPARE(attendu.size(), 199);
+    const QByteArray journalAvant = test::enAnsi(journal(3));
+    QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral(".log"))),
+             journalAvant + test::enAnsi({attendu}));
+
+    QCOMPARE(env.textes(),
+             (QStringList{QStringLiteral("Nouveau prefixe : F   Pays : France   sur Bande : 144 Mhz"),
+                          QStringLiteral("Attention nouveau département le 31 Haute-Garonne"),
+                          QStringLiteral("Attention nouveau moyen carré le IO91"),
+                          QStringLiteral("Remplacer F1ABC Département XX Locator XXXXXX\r\n\r\n"
+                                         "      par F1ABC département 31 Locator IO91WM ?")}));
+    QCOMPARE(env.messages.back().boutons, plateforme::Boutons::OuiNon);
+
+    // Award files: the department, the square and the prefix worked on 144 MHz, nothing else.
+    QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral("_Departement.txt"))),
+             modeleAvec(env.chemin(QStringLiteral("FXXXX_Departement.txt")), QStringLiteral("31 "), 14, '1'));
+    QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral("_Locator.txt"))),
+             modeleAvec(env.chemin(QStringLiteral("FXXXX_Locator.txt")), QStringLiteral("IO91 "), 7, '1'));
+    QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral("_Prefixe.txt"))),
+             modeleAvec(env.chemin(QStringLiteral("FXXXX_Prefixe.txt")), QStringLiteral("F      "), 18, '1'));
+    QVERIFY(prefixesAvant != test::lireOctets(env.chemin(Station + QStringLiteral("_Prefixe.txt"))));
+    QCOMPARE(test::lireOctets(env.chemin(QStringLiteral("Nomenclature.txt"))),
+             test::enAnsi({QStringLiteral("F1ABC      31 IO91WM")}));
+
+    // Grid, count, list.
+    QCOMPARE(Couleurs_Etat::fond(c.Dpt[31]), Couleurs_Etat::couleur(QLatin1Char('1')));
+    QCOMPARE(c.Frame3->title(), QStringLiteral(" 1 Départements sur 144 Mhz"));
+    QCOMPARE(Prog().Nombre_QSO, 4);
+    QCOMPARE(c.Frame4->title(), QStringLiteral("QSO numéro 5"));
+    QCOMPARE(c.Liste_QSO->count(), 4);
+    QCOMPARE(c.Liste_QSO->currentRow(), 3);
+    QCOMPARE(Prog().Ligne_Selectionnee, QStringLiteral("    4 ") + attendu);
+    QCOMPARE(Prog().Ligne_En_Cours, attendu);
+
+    // Ready for the next QSO.
+    QCOMPARE(c.NB_Debug->text(), QStringLiteral("13"));
+    QVERIFY(!c.Enregistrer->isEnabled());
+    QCOMPARE(c.Enregistrer->text(), QStringLiteral("QSO Suivant"));
+    for (QLineEdit* e : {c.Indicatif_A, c.Depart_A, c.Locator_A, c.Date_A, c.Debut_A, c.Fin_A, c.Prenom_A, c.QTH_A,
+                         c.Remarques_A, c.Distance_A, c.Azimut_A})
+        QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    QCOMPARE(c.RSTE_A->text(), QStringLiteral("59"));
+    QVERIFY(!c.RSTE_A->isEnabled());
+    QVERIFY(!c.Mode_A->isEnabled());
+    QVERIFY(!c.Activ_A->isEnabled());
+    QCOMPARE(c.Label5->text(), QStringLiteral("Indicatif"));
+    QVERIFY(aLeFocus(c, c.Indicatif_A));
+    QCOMPARE(Couleurs_Etat::fond(c.Indicatif_A), Couleurs_Etat::depuisBGR(0xC0FFC0));
+    QCOMPARE(Prog().Nouveau_Carre, QString());
+    QCOMPARE(Prog().Etat_Departement_Saisi, QString());
+
+    // The same station again: history, nothing new, nothing asked, the line appended.
+    env.oublierMessages();
+    taperQSO(c, {QStringLiteral("F1ABC"), QStringLiteral("31"), QStringLiteral("IO91WM"), 0, {}, {}, {},
+                 QString(), QString(), QString()});
+    QCOMPARE(c.Prenom_A->text(), QStringLiteral("Jean"));
+    c.Enregistrer->click();
+    QVERIFY2(env.messages.empty(), qPrintable(env.textes().join(QLatin1Char('|'))));
+    QCOMPARE(lignesJournal(env).size(), 5);
+    QCOMPARE(c.Frame4->title(), QStringLiteral("QSO numéro 6"));
+}
+
+void TestEnregistrer::dateManuelleInsereeParDate()
+{
+    test::Environnement env;
+    const QStringList avant = {test::ligneQSO("10/01/24", "G0AAA", "10:00"), test::ligneQSO("20/01/24", "G0BBB", "10:00"),
+                               test::ligneQSO("30/01/24", "G0CCC", "10:00")};
+    Carnet& c = demarrer(env, 10, false, avant);
+
+    taperQSO(c, {QStringLiteral("DL1ABC"), {}, QString(), 0, QStringLiteral("150124"), QStringLiteral("1200"), {},
+                 QString(), QString(), QString()});
+    QCOMPARE(c.Date_A->text(), QStringLiteral("15/01/24"));
+    QCOMPARE(c.Fin_A->text(), QStringLiteral("12:00"));
+    // No locator on 144 MHz: "?" for both.
+    QCOMPARE(c.Distance_A->text(), QStringLiteral("?"));
+    env.fixerHorloge(QDateTime(QDate(2024, 3, 15), QTime(18, 0, 0), Qt::UTC), 3600);
+    c.Enregistrer->click();
+
+    const QString nouveau = colonnes({{"15/01/24", 10}, {"DL1ABC", 12}, {"12:00", 7}, {"12:00", 7}, {"", 5},
+                                      {"", 8}, {"144 Mhz", 10}, {"SSB", 9}, {"59", 10}, {"59", 10}, {"", 22},
+                                      {"", 24}, {"1", 2}, {"", 18}, {"?", 6}, {"?", 4}, {"0", 4}, {"", 30}, {"*", 1}});
+    QCOMPARE(lignesJournal(env), (QStringList{avant[0], nouveau, avant[1], avant[2]}));
+    QCOMPARE(c.Liste_QSO->count(), 4);
+    QCOMPARE(c.Liste_QSO->item(1)->text(), QStringLiteral("    2 ") + nouveau);
+    QCOMPARE(c.Liste_QSO->item(3)->text(), QStringLiteral("    4 ") + avant[2]);
+    // The last QSO is selected, not the inserted one.
+    QCOMPARE(c.Liste_QSO->currentRow(), 3);
+    QCOMPARE(Prog().Ligne_Selectionnee, QStringLiteral("    4 ") + avant[2]);
+    QCOMPARE(c.NB_Debug->text(), QStringLiteral("13"));
+    QCOMPARE(c.Frame4->title(), QStringLiteral("QSO numéro 5"));
+    // The typed date stays for the next QSO; the end time is the typed one.
+    QCOMPARE(c.Date_A->text(), QStringLiteral("15/01/24"));
+}
+
+void TestEnregistrer::stationEtrangereEnHF()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 4, true, {}, {QStringLiteral("DL1ABC        JO62QM")});
+    taperQSO(c, {QStringLiteral("dl1abc"), {}, {}, 0, {}, {}, {}, QStringLiteral("Hans"), QStringLiteral("berlin"),
+                 QString()});
+    QCOMPARE(c.Locator_A->text(), QStringLiteral("JO62QM"));
+    env.oublierMessages();
+    c.Enregistrer->click();
+
+    // Nothing asked, the directory untouched, no locator in the record.
+    QVERIFY2(env.messages.empty(), qPrintable(env.textes().join(QLatin1Char('|'))));
+    const QStringList lignes = lignesJournal(env);
+    QCOMPARE(lignes.size(), 1);
+    QCOMPARE(lignes[0].mid(10, 12), QStringLiteral("DL1ABC      "));
+    QCOMPARE(lignes[0].mid(36, 13), QString(13, QLatin1Char(' ')));  // department and locator blank
+    QCOMPARE(lignes[0].mid(49, 8), QStringLiteral("14 Mhz  "));
+    QCOMPARE(lignes[0].mid(154, 10), QString(10, QLatin1Char(' ')));  // no distance, no bearing
+    QCOMPARE(test::lireOctets(env.chemin(QStringLiteral("Nomenclature.txt"))),
+             test::enAnsi({QStringLiteral("DL1ABC        JO62QM")}));
+    // The prefix is marked on 14 MHz (column 12 of its line).
+    QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral("_Prefixe.txt"))),
+             modeleAvec(env.chemin(QStringLiteral("FXXXX_Prefixe.txt")), QStringLiteral("DL     "), 12, '1'));
+    QCOMPARE(c.NB_Debug->text(), QStringLiteral("13"));
+}
+
+void TestEnregistrer::corse()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true);
+    taperQSO(c, {QStringLiteral("TK5AB"), QStringLiteral("2A"), QStringLiteral("JN41AA"), 0, {}, {}, {}, QString(),
+                 QString(), QString()});
+    env.oublierMessages();
+    c.Enregistrer->click();
+
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Remplacer TK5AB Département XX Locator XXXXXX\r\n\r\n"
+                                                      "      par TK5AB département 2a Locator JN41AA ?")});
+    QCOMPARE(lignesJournal(env).value(0).mid(36, 5), QStringLiteral("2a   "));
+    QCOMPARE(test::lireOctets(env.chemin(QStringLiteral("Nomenclature.txt"))),
+             test::enAnsi({QStringLiteral("TK5AB      96 JN41AA")}));
+    QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral("_Departement.txt"))),
+             modeleAvec(env.chemin(QStringLiteral("FXXXX_Departement.txt")), QStringLiteral("96 "), 14, '1'));
+    QCOMPARE(Couleurs_Etat::fond(c.Dpt[96]), Couleurs_Etat::couleur(QLatin1Char('1')));
+
+    // Back from the directory: "96" is shown "2a", and nothing is asked again.
+    env.oublierMessages();
+    taperQSO(c, {QStringLiteral("TK5AB"), QStringLiteral("2a"), QStringLiteral("JN41AA"), 0, {}, {}, {}, QString(),
+                 QString(), QString()});
+    c.Enregistrer->click();
+    QVERIFY2(env.messages.empty(), qPrintable(env.textes().join(QLatin1Char('|'))));
+    QCOMPARE(lignesJournal(env).size(), 2);
+}
+
+void TestEnregistrer::nomenclatureRefusee()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true, {}, {QStringLiteral("F6XYZ      75 JN18EU")});
+    taperQSO(c, {QStringLiteral("F6XYZ"), QStringLiteral("92"), QStringLiteral("JN18DU"), 0, {}, {}, {}, QString(),
+                 QString(), QString()});
+    env.oublierMessages();
+    env.reponses.push_back(plateforme::Reponse::Non);
+    c.Enregistrer->click();
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Remplacer F6XYZ Département 75 Locator JN18EU\r\n\r\n"
+                                                      "      par F6XYZ département 92 Locator JN18DU ?")});
+    QCOMPARE(test::lireOctets(env.chemin(QStringLiteral("Nomenclature.txt"))),
+             test::enAnsi({QStringLiteral("F6XYZ      75 JN18EU")}));
+    QCOMPARE(lignesJournal(env).size(), 1);
+}
+
+void TestEnregistrer::pointDeSauvegarde()
+{
+    test::Environnement env;
+    ecrireReglage(QStringLiteral("Numero Sauvegarde"), QStringLiteral("20"));
+    ecrireReglage(QStringLiteral("Delta Sauvegarde"), QStringLiteral("10"));
+    Carnet& c = demarrer(env, 4, true, journal(28));
+    const QSO q{QStringLiteral("DL1ABC"), {}, {}, 0, {}, {}, {}, QString(), QString(), QString()};
+
+    // QSO 29: not yet.
+    taperQSO(c, q);
+    c.Enregistrer->click();
+    QCOMPARE(reglage(QStringLiteral("Numero Sauvegarde")), QStringLiteral("20"));
+    QCOMPARE(Prog().Numero_Sauvegarde, 20.0);
+
+    // QSO 30 reaches the interval. The record cannot be written (the log is locked away), and
+    // still the backup point has run: it comes before the writing.
+    const QString log = env.chemin(Station + QStringLiteral(".log"));
+    const QByteArray contenu = test::lireOctets(log);
+    QVERIFY(QFile::remove(log));
+    QVERIFY(QDir().mkdir(log));
+    taperQSO(c, q);
+    env.oublierMessages();
+    c.Enregistrer->click();
+    QCOMPARE(reglage(QStringLiteral("Numero Sauvegarde")), QStringLiteral("30"));
+    QCOMPARE(env.messages.size(), size_t(1));
+    QVERIFY(env.textes().at(0).startsWith(QStringLiteral("Le QSO avec DL1ABC n'a PAS été enregistré.")));
+
+    // With the log back, the next backup waits for QSO 40.
+    QVERIFY(QDir().rmdir(log));
+    test::ecrireOctets(log, contenu);
+    env.oublierMessages();
+    c.Enregistrer->click();
+    QVERIFY2(env.messages.empty(), qPrintable(env.textes().join(QLatin1Char('|'))));
+    QCOMPARE(lignesJournal(env).size(), 30);
+    QCOMPARE(reglage(QStringLiteral("Numero Sauvegarde")), QStringLiteral("30"));
+    QCOMPARE(Prog().Numero_Sauvegarde, 30.0);
+}
+
+void TestEnregistrer::ecritureImpossible()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true, journal(2));
+    taperQSO(c, {QStringLiteral("F1ABC"), QStringLiteral("31"), QStringLiteral("JN03RA"), 0, {}, {}, {},
+                 QStringLiteral("Jean"), QString(), QString()});
+    const QString log = env.chemin(Station + QStringLiteral(".log"));
+    QVERIFY(QFile::remove(log));
+    QVERIFY(QDir().mkdir(log));
+    env.oublierMessages();
+    c.Enregistrer->click();
+
+    // Told plainly, naming the file; not listed, not counted; the fields stay for another try.
+    QCOMPARE(env.messages.size(), size_t(2));  // the directory question, then the failure
+    const QString echec = env.textes().at(1);
+    QVERIFY2(echec.startsWith(QStringLiteral("Le QSO avec F1ABC n'a PAS été enregistré.")), qPrintable(echec));
+    QVERIFY2(echec.contains(Station + QStringLiteral(".log")), qPrintable(echec));
+    QCOMPARE(c.Liste_QSO->count(), 2);
+    QCOMPARE(Prog().Nombre_QSO, 2);
+    QCOMPARE(c.Frame4->title(), QStringLiteral("QSO numéro 3"));
+    QCOMPARE(c.Indicatif_A->text(), QStringLiteral("F1ABC"));
+    QCOMPARE(c.Prenom_A->text(), QStringLiteral("Jean"));
+    QVERIFY(c.Enregistrer->isEnabled());
+
+    // Once the log can be written again, the same click saves it.
+    QVERIFY(QDir().rmdir(log));
+    test::ecrireOctets(log, test::enAnsi(journal(2)));
+    c.Enregistrer->click();
+    QCOMPARE(c.Liste_QSO->count(), 3);
+    QCOMPARE(lignesJournal(env).size(), 3);
+    QCOMPARE(lignesJournal(env).at(2).mid(10, 5), QStringLiteral("F1ABC"));
+}
+
+void TestEnregistrer::champTropLong()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true, journal(1));
+    taperQSO(c, {QStringLiteral("F1ABC"), QStringLiteral("31"), QStringLiteral("JN03RA"), 0, {}, {}, {},
+                 QStringLiteral("Jean"), QString(), QString()});
+    const QStringList fichiers = {Station + QStringLiteral(".log"), Station + QStringLiteral("_Departement.txt"),
+                                  Station + QStringLiteral("_Locator.txt"), Station + QStringLiteral("_Prefixe.txt"),
+                                  QStringLiteral("Nomenclature.txt")};
+    QList<QByteArray> avant;
+    for (const QString& f : fichiers)
+        avant << test::lireOctets(env.chemin(f));
+
+    // The first name changed after its check, past its 15 columns.
+    c.Prenom_A->setText(QStringLiteral("Jean-Christophe!"));
+    c.Prenom_A->setEnabled(false);
+    env.oublierMessages();
+    c.Enregistrer->click();
+
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Attention trop de caracteres pour le prénom (15 maxi) : "
+                                                      "\"Jean-Christophe!\".\r\nLe QSO n'est pas enregistré.")});
+    QVERIFY(c.Prenom_A->isEnabled());
+    QVERIFY(aLeFocus(c, c.Prenom_A));
+    for (int i = 0; i < fichiers.size(); ++i)
+        QVERIFY2(test::lireOctets(env.chemin(fichiers[i])) == avant[i], qPrintable(fichiers[i]));
+    QCOMPARE(c.Liste_QSO->count(), 1);
+    QCOMPARE(Prog().Nombre_QSO, 1);
+    QVERIFY(c.Enregistrer->isEnabled());
+
+    // Put right, it saves.
+    c.Prenom_A->setText(QStringLiteral("Jean"));
+    c.Enregistrer->click();
+    QCOMPARE(lignesJournal(env).size(), 2);
+}
+
+void TestEnregistrer::controlesDuBouton()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 4, false);
+    taperQSO(c, {QStringLiteral("DL1ABC"), {}, {}, 0, QStringLiteral("150324"), QStringLiteral("1200"),
+                 QStringLiteral("1210"), QString(), QString(), QString()});
+
+    // Fields changed after their checks: the save checks date and start again, not the end.
+    c.Date_A->setText(QStringLiteral("15-03-24"));
+    env.oublierMessages();
+    c.Enregistrer->click();
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Attention le format date doit etre jj/mm/aa")});
+    QCOMPARE(c.NB_Debug->text(), QStringLiteral("1"));
+    c.Date_A->setText(QStringLiteral("15/03/24"));
+    c.Debut_A->setText(QStringLiteral("12h00"));
+    env.oublierMessages();
+    c.Enregistrer->click();
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Attention le format date doit etre hh:mm")});
+    QCOMPARE(lignesJournal(env).size(), 0);
+    QVERIFY(c.Enregistrer->isEnabled());
+
+    // A typed activity that is not in the list: the debug message, and "-1" in the record.
+    c.Debut_A->setText(QStringLiteral("12:00"));
+    c.Fin_A->setText(QStringLiteral("1210"));
+    c.Activ_A->setEditText(QStringLiteral("SOTA"));
+    env.oublierMessages();
+    c.Enregistrer->click();
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Debug : Activation_A = -1")});
+    const QString ligne = lignesJournal(env).value(0);
+    QCOMPARE(ligne.mid(29, 5), QStringLiteral("1210 "));
+    QCOMPARE(ligne.mid(164, 4), QStringLiteral("-1  "));
+}
+
+void TestEnregistrer::carnetPlein()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 4, true, journal(1));
+    taperQSO(c, {QStringLiteral("DL1ABC"), {}, {}, 0, {}, {}, {}, QString(), QString(), QString()});
+    // The list already numbers 99,999 QSOs, all that five columns hold.
+    const QString ligne = test::ligneQSO("01/01/24", "G0AAA", "10:00");
+    QStringList items;
+    for (int i = 2; i <= station::NombreMaxQSO; ++i)
+        items << station::itemListe(i, ligne);
+    c.Liste_QSO->addItems(items);
+    const QByteArray prefixes = test::lireOctets(env.chemin(Station + QStringLiteral("_Prefixe.txt")));
+    env.oublierMessages();
+    c.Enregistrer->click();
+
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Le carnet contient deja 99999 QSO, le maximum qu'il peut "
+                                                      "numeroter.\r\nLe QSO n'est pas enregistré.")});
+    QCOMPARE(c.Liste_QSO->count(), station::NombreMaxQSO);
+    QCOMPARE(lignesJournal(env).size(), 1);
+    QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral("_Prefixe.txt"))), prefixes);
+}
+
+QTEST_MAIN(TestEnregistrer)
+#include "tst_enregistrer.moc"
