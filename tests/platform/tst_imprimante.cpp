@@ -1,0 +1,197 @@
+// The printer: jobs written as PDF files and read back as text, page breaks, abandoned jobs.
+#include "commun/Outils_Test.h"
+#include "platform/Imprimante.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace plateforme;
+
+namespace {
+
+QString sortie(const QString& programme, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestImprimante : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void travailLuEnRetour()
+    {
+        test::Environnement env(false);
+        Imprimante& imp = Imprimante::instance();
+        imp.setFontName(QStringLiteral("Courier New"));
+        imp.setFontSize(10);
+        imp.setFontBold(true);
+        imp.Print(QStringLiteral("    1 15/03/24  F5ABC"));
+        imp.Print(QStringLiteral("\r\n   12 16/03/24  HB9/DL1ABC/P  Hélène\r\n"));
+        QVERIFY(imp.travailEnCours());
+        QCOMPARE(env.travauxImprimes(), 0);
+        QVERIFY(imp.EndDoc());
+        QVERIFY(!imp.travailEnCours());
+        QCOMPARE(env.travauxImprimes(), 1);
+
+        const QStringList lignes = env.texteImprime(1).split(QLatin1Char('\n'));
+        QVERIFY(lignes.size() >= 3);
+        // Fixed pitch: the columns stand one above the other, the empty line is kept.
+        QCOMPARE(lignes[0].simplified(), QStringLiteral("1 15/03/24 F5ABC"));
+        QVERIFY(lignes[1].trimmed().isEmpty());
+        QCOMPARE(lignes[2].simplified(), QStringLiteral("12 16/03/24 HB9/DL1ABC/P Hélène"));
+        QCOMPARE(lignes[0].indexOf(QLatin1Char('1')), lignes[2].indexOf(QLatin1String("2 ")));
+        QCOMPARE(test::lignesNonVides(env.texteImprime(1)).size(), 2);
+        QCOMPARE(lignes[0].indexOf(QLatin1String("15/03")), lignes[2].indexOf(QLatin1String("16/03")));
+        QCOMPARE(lignes[0].indexOf(QLatin1String("F5ABC")), lignes[2].indexOf(QLatin1String("HB9")));
+
+        // "Courier New" is printed in its metric-compatible face, bold as asked.
+        const QString polices = sortie(QStringLiteral("pdffonts"), {QDir(env.dossierImpression()).filePath("job-1.pdf")});
+        QVERIFY2(polices.contains(QLatin1String("LiberationMono-Bold")), qPrintable(polices));
+        QCOMPARE(imp.FontName(), QStringLiteral("Courier New"));
+    }
+
+    void pagesSuivantes()
+    {
+        test::Environnement env(false);
+        Imprimante& imp = Imprimante::instance();
+        imp.setFontName(QStringLiteral("Courier New"));
+        imp.setFontSize(10);
+        imp.setFontBold(false);
+        const int n = 150;
+        for (int i = 1; i <= n; ++i)
+            imp.Print(QStringLiteral("Ligne %1").arg(i, 3, 10, QLatin1Char('0')));
+        QVERIFY(imp.EndDoc());
+
+        const QString texte = env.texteImprime(1);
+        const QStringList pages = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        // About 69 lines of 10 points fit on an A4 page: three pages, every line once and in order.
+        QCOMPARE(test::lignesNonVides(texte.split(QLatin1Char('\f')).join(QLatin1Char('\n'))).size(), n);
+        QStringList toutes;
+        int pleines = 0;
+        for (const QString& page : pages) {
+            const QStringList l = test::lignesNonVides(page);
+            if (l.isEmpty())
+                continue;
+            ++pleines;
+            toutes << l;
+        }
+        QCOMPARE(pleines, 3);
+        for (int i = 1; i <= n; ++i)
+            QCOMPARE(toutes.at(i - 1), QStringLiteral("Ligne %1").arg(i, 3, 10, QLatin1Char('0')));
+        // A page holds as many lines as fit, the first page being full.
+        QVERIFY(test::lignesNonVides(pages.at(0)).size() > 60);
+    }
+
+    void rienNeSortSansLigneOuAbandonne()
+    {
+        test::Environnement env(false);
+        Imprimante& imp = Imprimante::instance();
+        // Nothing printed: ending the job sends nothing.
+        QVERIFY(imp.EndDoc());
+        QCOMPARE(env.travauxImprimes(), 0);
+        // An abandoned job leaves nothing, and the next job is the first.
+        imp.Print(QStringLiteral("abandonné"));
+        imp.KillDoc();
+        QVERIFY(!imp.travailEnCours());
+        QVERIFY(imp.EndDoc());
+        QCOMPARE(QDir(env.dossierImpression()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+        imp.Print(QStringLiteral("premier"));
+        QVERIFY(imp.EndDoc());
+        imp.Print(QStringLiteral("second"));
+        QVERIFY(imp.EndDoc());
+        QCOMPARE(QDir(env.dossierImpression()).entryList(QDir::Files), QStringList({"job-1.pdf", "job-2.pdf"}));
+        QCOMPARE(env.texteImprime(1).trimmed(), QStringLiteral("premier"));
+        QCOMPARE(env.texteImprime(2).trimmed(), QStringLiteral("second"));
+        // Setting the folder again restarts the numbering.
+        definirDossierImpression(env.dossierImpression());
+        imp.Print(QStringLiteral("troisième"));
+        QVERIFY(imp.EndDoc());
+        QCOMPARE(env.texteImprime(1).trimmed(), QStringLiteral("troisième"));
+    }
+
+    void ecritureImpossible()
+    {
+        test::Environnement env(false);
+        Imprimante& imp = Imprimante::instance();
+        const QString absent = QDir(env.dossierImpression()).filePath(QStringLiteral("absent"));
+        definirDossierImpression(absent);
+        imp.Print(QStringLiteral("perdu"));
+        QVERIFY(!imp.EndDoc());
+        QVERIFY(!imp.travailEnCours());
+        QVERIFY(!QDir(absent).exists());
+        QCOMPARE(QDir(env.dossierImpression()).entryList(QDir::Files), QStringList());
+    }
+
+    void policeEtMesures()
+    {
+        test::Environnement env(false);
+        Imprimante& imp = Imprimante::instance();
+        imp.setFontName(QStringLiteral("Courier New"));
+        imp.setFontSize(10);
+        imp.setFontBold(true);
+        // The face keeps the widths of the one it replaces: 0.6 em a character.
+        QVERIFY(qAbs(imp.largeurTexte(QStringLiteral("0123456789")) - 60.0) < 0.5);
+        imp.setFontSize(8);
+        QVERIFY(qAbs(imp.largeurTexte(QString(110, QLatin1Char('X'))) - 528.0) < 3.0);
+        imp.setPaysage(false);
+        const double portrait = imp.largeurPage();
+        imp.setPaysage(true);
+        const double paysage = imp.largeurPage();
+        imp.setPaysage(false);
+        QVERIFY(portrait > 500 && portrait < 595);
+        QVERIFY(paysage > portrait + 200);
+        // The longest line decides the orientation, then the size.
+        imp.setFontSize(10);
+        imp.adapterA(QString(80, QLatin1Char('X')));
+        QVERIFY(!imp.paysage());
+        QCOMPARE(imp.FontSize(), 10.0);
+        imp.adapterA(QString(106, QLatin1Char('X')));
+        QVERIFY(imp.paysage());
+        QCOMPARE(imp.FontSize(), 10.0);
+        imp.adapterA(QString(135, QLatin1Char('X')));
+        QVERIFY(imp.paysage());
+        QVERIFY(imp.FontSize() < 10.0 && imp.FontSize() > 9.0);
+        QVERIFY(imp.largeurTexte(QString(135, QLatin1Char('X'))) <= imp.largeurPage());
+        imp.setPaysage(false);
+        imp.setFontSize(8);
+        // The font is kept from one job to the next.
+        imp.Print(QStringLiteral("x"));
+        QVERIFY(imp.EndDoc());
+        QCOMPARE(imp.FontName(), QStringLiteral("Courier New"));
+        QCOMPARE(imp.FontSize(), 8.0);
+        QVERIFY(imp.FontBold());
+        QCOMPARE(familleImprimante(QStringLiteral("courier new")), QStringLiteral("Liberation Mono"));
+        QCOMPARE(familleImprimante(QStringLiteral("Terminal")), QStringLiteral("Terminal"));
+    }
+
+    void paysageDuTravail()
+    {
+        test::Environnement env(false);
+        Imprimante& imp = Imprimante::instance();
+        imp.setPaysage(true);
+        imp.Print(QStringLiteral("large"));
+        // Changed while the job runs: the job keeps its orientation.
+        imp.setPaysage(false);
+        QVERIFY(imp.EndDoc());
+        const QString info = sortie(QStringLiteral("pdfinfo"), {QDir(env.dossierImpression()).filePath("job-1.pdf")});
+        QVERIFY2(info.contains(QLatin1String("842 x 595")) || info.contains(QLatin1String("841.89 x 595.28")), qPrintable(info));
+    }
+
+    void dialogueRepondu()
+    {
+        test::Environnement env(false);
+        env.reponsesImpression = {false, true};
+        QVERIFY(!DialogueImpression());
+        QVERIFY(DialogueImpression());
+        QCOMPARE(env.dialoguesImpression, 2);
+    }
+};
+
+QTEST_MAIN(TestImprimante)
+#include "tst_imprimante.moc"
