@@ -19,7 +19,7 @@ namespace {
 // One note a line: the record, a tab, then the marks' fields separated by tabs, ended by "*"
 // (a line cut short by a kill lacks it and is passed over).
 constexpr QChar Separateur = u'\t';
-constexpr int NombreChamps = 8;
+constexpr int NombreChamps = 8;  // after the record: the four flags, six texts, "*"
 
 struct Note {
     QString ligne;
@@ -45,7 +45,7 @@ std::optional<Note> lireNote(const QString& texte)
     if (texte.size() <= LongueurLigneQSO || texte.at(LongueurLigneQSO) != Separateur)
         return std::nullopt;
     const QStringList champs = texte.mid(LongueurLigneQSO + 1).split(Separateur);
-    if (champs.size() != NombreChamps + 1 || champs.last() != QLatin1String("*") || champs.first().size() != 4)
+    if (champs.size() != NombreChamps || champs.last() != QLatin1String("*") || champs.first().size() != 4)
         return std::nullopt;
     Note n;
     n.ligne = texte.left(LongueurLigneQSO);
