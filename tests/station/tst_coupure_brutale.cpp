@@ -401,6 +401,36 @@ private Q_SLOTS:
         QVERIFY2(tues >= 5 && repris >= 3, qPrintable(QStringLiteral("%1 kills, %2 mended").arg(tues).arg(repris)));
     }
 
+    // The marks cannot all be made at the start (a read-only award file): said, and made at the
+    // next start once the file may be written.
+    void repriseImpossible()
+    {
+        test::Environnement env;
+        Carnet& c = qsoPret(env, true);
+        QVERIFY(test::tuerAvantAppel(test::Appel::Rename, 1, [&] { c.Enregistrer_Click(); }));
+        const QString departements = env.chemin(fichierDepartement());
+        const QByteArray avant = contenu(fichierDepartement());
+        const auto droits = QFile::permissions(departements);
+        QVERIFY(QFile::setPermissions(departements, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const auto demarrer = [&] {
+            Carnet::detruireInstance();
+            env.oublierMessages();
+            Carnet::instance().Form_Load();
+            return env.textes();
+        };
+        QStringList dit = demarrer();
+        QVERIFY(QFile::setPermissions(departements, droits));
+        QVERIFY2(dit.size() == 1 && dit.at(0).contains(QStringLiteral("n'ont pas pu être mis à jour")) &&
+                     dit.at(0).contains(fichierDepartement()),
+                 qPrintable(dit.join(QLatin1Char('|'))));
+        QCOMPARE(contenu(fichierDepartement()), avant);
+        dit = demarrer();
+        QVERIFY2(dit.size() == 1 && dit.at(0).contains(QStringLiteral("« %1 »").arg(fichierDepartement())),
+                 qPrintable(dit.join(QLatin1Char('|'))));
+        QVERIFY(contenu(fichierDepartement()) != avant);
+        QVERIFY(demarrer().isEmpty());
+    }
+
     // Settings writes killed at random: the file is always its old or new self, and the next
     // start neither waits on the lock nor keeps the scratch files.
     void reglagesTuesAuHasard()
