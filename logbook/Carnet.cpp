@@ -546,6 +546,12 @@ void Carnet::Form_Load()
     }
     Liste_QSO->setCurrentRow(Liste_QSO->count() - 1);
     Liste_QSO->scrollToBottom();
+    // A save cut between its record and the award files: they are brought to the log.
+    if (const QString repris = station::Reprendre_Enregistrement_Coupe(); !repris.isEmpty()) {
+        plateforme::MsgBox(repris);
+        if (Affiche_Departements(v.Bande_Affichee, v.Compteur_Carte))
+            Frame3->setTitle(Titre_Departements(v.Compteur_Carte, v.Bande_Courante));
+    }
 
     // 19. - 20. Activities
     Remplit_Activites();

@@ -2,6 +2,7 @@
 // The main window: the log, the entry row of the QSO being typed, the department and square
 // grid, the menus, options and clock.
 #include "station/Controles_Carnet.h"
+#include "station/Note_Enregistrement.h"
 
 #include <QMainWindow>
 #include <optional>
@@ -154,14 +155,7 @@ private:
     // The two paths of the save, and the field reset that ends both.
     void enregistrerNouveauQSO();
     // The steps of a new QSO's save, in their order. The files it marks besides the log:
-    struct MarquesNouveauQSO {
-        bool prefixe = false;       // a new prefix
-        bool nomenclature = false;  // the directory, when the operator said so
-        bool departement = false;   // a department new on the band
-        bool carre = false;         // a new square
-        QString departementCle;     // the department in key form ("96" for 2A)
-        QString locator;
-    };
+    using MarquesNouveauQSO = station::Marques_QSO;
     // The record of the fields fits its columns; false (and said) when one is too long.
     bool champsEnregistrables(bool dateAuto, int activite);
     // The files to mark, once the directory question is answered.
@@ -173,7 +167,8 @@ private:
     std::optional<QString> ligneDuNouveauQSO(bool dateAuto, int activite);
     // The record in the log and the list; false (and said, with a failed backup) when the log
     // refused it: the count goes back to `compteAvant`.
-    bool ajouterAuJournal(const QString& ligne, bool dateAuto, int compteAvant, const QStringList& echecsSauvegarde);
+    bool ajouterAuJournal(const QString& ligne, bool dateAuto, int compteAvant, const QStringList& echecsSauvegarde,
+                          const MarquesNouveauQSO& marques);
     // The award files and the directory marked; the French lines of the files that were not.
     QStringList marquerFichiers(const MarquesNouveauQSO& m);
     void enregistrerEdition();

@@ -259,7 +259,7 @@ void Carnet::enregistrerNouveauQSO()
     // stored, once the log holds the QSO; a failed one is tried again at the next save.
     QStringList echecsSauvegarde;
     const bool sauvegarde = sauvegardeDue(p) && Sauvegarde_Auto(&echecsSauvegarde);
-    if (!ajouterAuJournal(*ligne, dateAuto, compteAvant, echecsSauvegarde))
+    if (!ajouterAuJournal(*ligne, dateAuto, compteAvant, echecsSauvegarde, marques))
         return;
     if (sauvegarde) {
         message(Sauvegarde_Effectuee);
@@ -268,6 +268,7 @@ void Carnet::enregistrerNouveauQSO()
     }
 
     const QStringList nonMisAJour = marquerFichiers(marques);
+    station::Clore_Enregistrement();
     // The grid, in its department view.
     NB_Debug->setText(QStringLiteral("6"));
     if (Affiche_Departements(p.Bande_Affichee, p.Compteur_Carte)) {
@@ -313,6 +314,10 @@ Carnet::MarquesNouveauQSO Carnet::marquesDuNouveauQSO()
     m.prefixe = p.Prefixe_Nouveau == QLatin1String("O");
     m.departement = !p.Etat_Departement_Saisi.isEmpty() && Valeur_Numerique(p.Etat_Departement_Saisi) == 0;
     m.carre = !p.Nouveau_Carre.isEmpty();
+    m.indicatif = Indicatif_A->text();
+    m.indicatifSaisi = p.Indicatif_Saisi;
+    m.bande = p.Bande_Courante;
+    m.carreCle = p.Nouveau_Carre;
     return m;
 }
 
@@ -350,12 +355,16 @@ std::optional<QString> Carnet::ligneDuNouveauQSO(bool dateAuto, int activite)
     }
 }
 
-bool Carnet::ajouterAuJournal(const QString& ligne, bool dateAuto, int compteAvant, const QStringList& echecsSauvegarde)
+bool Carnet::ajouterAuJournal(const QString& ligne, bool dateAuto, int compteAvant, const QStringList& echecsSauvegarde,
+                              const MarquesNouveauQSO& marques)
 {
     // The log first: the award files and the directory are marked only for a QSO the log
-    // holds. The record is appended, or inserted by date when dates are typed by hand.
+    // holds. The record is appended, or inserted by date when dates are typed by hand. The
+    // marks are noted before: a save cut before they are made is finished at the next start.
     auto& p = Prog();
+    bool noteCreee = false;
     try {
+        noteCreee = station::Noter_Enregistrement(ligne, marques);
         if (dateAuto) {
             NB_Debug->setText(QStringLiteral("7"));
             Ajoute_QSO_Log(ligne);
@@ -367,6 +376,7 @@ bool Carnet::ajouterAuJournal(const QString& ligne, bool dateAuto, int compteAva
         selectionnerLigne(Modele_QSO->nombre() - 1);
     } catch (const std::exception& e) {
         // Not written: not counted, nothing else changed, and the fields stay for another try.
+        station::Abandonner_Enregistrement(noteCreee);
         p.Nombre_QSO = compteAvant;
         Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
         Enregistrer->setEnabled(true);
@@ -383,7 +393,6 @@ QStringList Carnet::marquerFichiers(const MarquesNouveauQSO& m)
     // The prefix, the directory, the department and the square. The QSO is in the log: a file
     // that cannot be marked is named in the message at the end (the award files can be rebuilt
     // from the log).
-    auto& p = Prog();
     QStringList nonMisAJour;
     const auto marquer = [&nonMisAJour](const std::function<void()>& ecriture) {
         try {
@@ -397,20 +406,20 @@ QStringList Carnet::marquerFichiers(const MarquesNouveauQSO& m)
         marquer([&] {
             QString etat;
             QString pays;
-            Ecrit_Etat_Prefixe(Indicatif_A->text(), p.Bande_Courante, etat, pays, p.Prefixe_Trouve);
+            Ecrit_Etat_Prefixe(m.indicatif, m.bande, etat, pays, Prog().Prefixe_Trouve);
         });
     }
     if (m.nomenclature) {
         NB_Debug->setText(QStringLiteral("3"));
-        marquer([&] { MAJ_Nomenclature(p.Indicatif_Saisi, m.departementCle, m.locator); });
+        marquer([&] { MAJ_Nomenclature(m.indicatifSaisi, m.departementCle, m.locator); });
     }
     if (m.departement) {
         NB_Debug->setText(QStringLiteral("4"));
-        marquer([&] { Ecrit_Etat_Departement(m.departementCle, QStringLiteral("1"), p.Bande_Courante); });
+        marquer([&] { Ecrit_Etat_Departement(m.departementCle, QStringLiteral("1"), m.bande); });
     }
     if (m.carre) {
         NB_Debug->setText(QStringLiteral("5"));
-        marquer([&] { Ecrit_Etat_Locator(p.Nouveau_Carre, QStringLiteral("1"), p.Bande_Courante); });
+        marquer([&] { Ecrit_Etat_Locator(m.carreCle, QStringLiteral("1"), m.bande); });
     }
     return nonMisAJour;
 }

@@ -77,6 +77,9 @@ void ajouterLigne(const QString& nom, const QString& ligne);
 // during that write may leave the start of the line without its end; the reader of the file
 // sets it aside (debutLigneInachevee, deplacerFin). A failed write leaves the file as it was.
 void ajouterLigneDUnTrait(const QString& nom, const QString& ligne);
+// Empties `nom` (the file stays, of no bytes) without pushing the change to the disk: for a
+// note whose content, found again after a power cut, does no harm. A missing file: nothing.
+void viderSansSynchroniser(const QString& nom);
 // Where the last line of `octets` starts when it has no line end and is shorter than
 // `longueurComplete` bytes (the start of a line whose write was cut short); -1 otherwise.
 qsizetype debutLigneInachevee(const QByteArray& octets, qsizetype longueurComplete);

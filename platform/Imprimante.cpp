@@ -1,19 +1,24 @@
 #include "platform/Imprimante.h"
 #include "platform/Fichiers.h"
+#include "platform/Rendu_Impression.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cmath>
 #include <vector>
 
 namespace plateforme {
+
+using impression::copieImprimante;
+using impression::Ligne;
+using impression::rendre;
+using impression::rendreDansFichier;
+using impression::Travail;
 
 namespace {
 
@@ -23,25 +28,6 @@ int g_compteur = 0;
 
 // Margins of the page written to a file, as a printer's unprintable border.
 const QMarginsF MargesFichier(10, 10, 10, 10);
-
-struct Ligne {
-    QString texte;
-    QFont police;
-    // Placed on the sheet (millimetres from the paper's corner) rather than in the flow.
-    bool placee = false;
-    QPointF mm;
-};
-
-// An ended job: its lines and its orientation.
-struct Travail {
-    std::vector<Ligne> lignes;
-    bool paysage = false;
-};
-
-QPageLayout::Orientation orientation(const Travail& t)
-{
-    return t.paysage ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
 
 } // namespace
 
@@ -224,95 +210,6 @@ void Imprimante::PrintA(double xMm, double yMm, const QString& ligne)
     d->lignes.push_back({ligne, d->police(), true, QPointF(xMm, yMm)});
 }
 
-namespace {
-
-// Lays the jobs out on the printer's pages, each job from a new page in its own orientation,
-// a new page when the next line does not fit.
-bool rendre(QPrinter& imprimante, const std::vector<Travail>& travaux)
-{
-    if (travaux.empty())
-        return true;
-    imprimante.setPageOrientation(orientation(travaux.front()));
-    QPainter peintre;
-    if (!peintre.begin(&imprimante))
-        return false;
-    const int resolution = imprimante.resolution();
-    // The painter starts at the printable area's corner; placed lines count from the paper's.
-    const double pointsParMm = resolution / 25.4;
-    for (size_t t = 0; t < travaux.size(); ++t) {
-        if (t > 0) {
-            imprimante.setPageOrientation(orientation(travaux[t]));
-            if (!imprimante.newPage())
-                return false;
-        }
-        const QRect zone = imprimante.pageLayout().paintRectPixels(resolution);
-        double y = 0;
-        for (const Ligne& l : travaux[t].lignes) {
-            const QFontMetricsF mesures(l.police, &imprimante);
-            if (l.placee) {
-                peintre.setFont(l.police);
-                peintre.drawText(QPointF(l.mm.x() * pointsParMm - zone.left(),
-                                         l.mm.y() * pointsParMm - zone.top() + mesures.ascent()),
-                                 l.texte);
-                continue;
-            }
-            const double pas = mesures.lineSpacing();
-            if (y > 0 && y + pas > zone.height()) {
-                if (!imprimante.newPage())
-                    return false;
-                y = 0;
-            }
-            if (!l.texte.isEmpty()) {
-                peintre.setFont(l.police);
-                peintre.drawText(QPointF(0, y + mesures.ascent()), l.texte);
-            }
-            y += pas;
-        }
-    }
-    return peintre.end();
-}
-
-// Whether the PDF file `fichier` ends as Qt's writer ends a document: its last line "%%EOF", the
-// offset given before it that of its table. Qt reports a file cut short (a full disk) as written.
-bool pdfEntier(const QString& fichier)
-{
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError || !octets.endsWith("\n%%EOF\n"))
-        return false;
-    const qsizetype marque = octets.lastIndexOf("startxref\n");
-    if (marque < 0)
-        return false;
-    const qsizetype chiffres = marque + qsizetype(sizeof "startxref\n") - 1;
-    bool lu = false;
-    const qint64 table = octets.mid(chiffres, octets.size() - qsizetype(sizeof "%%EOF\n") + 1 - chiffres).trimmed().toLongLong(&lu);
-    return lu && table >= 0 && table < marque && octets.mid(table, 4) == "xref";
-}
-
-// Renders the jobs into `cible` through the file door: a scratch file beside it, read back whole,
-// synced, then renamed over it. A failed job leaves no partial file and the file it would have
-// replaced as it was.
-bool rendreDansFichier(QPrinter& p, const std::vector<Travail>& travaux, const QString& cible)
-{
-    bool rendu = true;
-    try {
-        remplacerParEcrivain(
-            cible,
-            [&](const QString& brouillon) {
-                p.setOutputFileName(brouillon);
-                return rendre(p, travaux);
-            },
-            pdfEntier);
-    } catch (const ErreurFichier&) {
-        rendu = false;
-    }
-    p.setOutputFileName(cible);
-    return rendu;
-}
-
-} // namespace
 
 bool Imprimante::EndDoc()
 {
@@ -324,15 +221,26 @@ bool Imprimante::EndDoc()
     if (g_dossier.isEmpty()) {
         QPrinter& p = d->imprimanteSysteme();
         const QString fichier = p.outputFileName();
-        if (fichier.isEmpty())
-            return rendre(p, {std::move(travail)});
-        // Printed to a file: the file holds every job of the run, so none replaces another.
-        if (d->fichierPassage != fichier) {
-            d->passage.clear();
-            d->fichierPassage = fichier;
+        bool imprime;
+        if (fichier.isEmpty()) {
+            imprime = rendre(p, {std::move(travail)});
+        } else {
+            // Printed to a file: the file holds every job of the run, so none replaces another;
+            // a job that failed is not in it.
+            if (d->fichierPassage != fichier) {
+                d->passage.clear();
+                d->fichierPassage = fichier;
+            }
+            d->passage.push_back(std::move(travail));
+            imprime = rendreDansFichier(p, d->passage, fichier);
+            if (!imprime)
+                d->passage.pop_back();
         }
-        d->passage.push_back(std::move(travail));
-        return rendreDansFichier(p, d->passage, fichier);
+        // Qt's printer stays in its error state after a failed write, and writes nothing more:
+        // the next job goes to a new one with the same settings.
+        if (!imprime)
+            d->systeme = copieImprimante(p);
+        return imprime;
     }
 
     const int numero = g_compteur + 1;

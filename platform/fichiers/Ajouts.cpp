@@ -1,4 +1,5 @@
-// Appends to the files of the program: all or nothing, the record on a line of its own.
+// Appends to the files of the program: all or nothing, the record on a line of its own; and
+// the emptying of a note appended to.
 #include "platform/fichiers/Interne.h"
 
 #include <cerrno>
@@ -131,6 +132,20 @@ void ajouterLigne(const QString& nom, const QString& ligne)
 void ajouterLigneDUnTrait(const QString& nom, const QString& ligne)
 {
     ajouterDUnTrait(nom, octetsLignes({ligne}));
+}
+
+void viderSansSynchroniser(const QString& nom)
+{
+    const QString c = chemin(nom);
+    const QByteArray n = nomSysteme(c);
+    if (!existeFichier(n))
+        return;
+    verifierCible(c);
+    int r;
+    while ((r = ::truncate(n.constData(), 0)) != 0 && errno == EINTR) {
+    }
+    if (r != 0)
+        leverErrno(c, errno);
 }
 
 } // namespace plateforme

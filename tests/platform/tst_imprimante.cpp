@@ -2,9 +2,11 @@
 #include "commun/Outils_Test.h"
 #include "platform/Fichiers.h"
 #include "platform/Imprimante.h"
+#include "platform/Relecture_Pdf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -277,10 +279,37 @@ private Q_SLOTS:
         QVERIFY(imp.EndDoc());
         QCOMPARE(pages(), QStringList({"1:nouveau"}));
 
+        // The new file is synced whole before it takes the old one's place: at the last sync
+        // before the rename, the scratch file beside the target holds the whole document.
+        synchroniserSurDisque(true);
+        {
+            const auto tailleBrouillon = [&] {
+                for (const QFileInfo& f : dossier.entryInfoList(QDir::Files | QDir::Hidden))
+                    if (f.fileName().startsWith(QStringLiteral(".feuilles.pdf") + QLatin1String(MarqueBrouillon)))
+                        return f.size();
+                return qint64(-1);
+            };
+            bool renomme = false;
+            QList<qint64> synchronises;
+            const test::Panne syncs(test::Appel::Fsync, [&](int) {
+                if (!renomme)
+                    synchronises << tailleBrouillon();
+                return test::Effet::Normal;
+            });
+            const test::Panne renommages(test::Appel::Rename, [&](int) {
+                renomme = true;
+                return test::Effet::Normal;
+            });
+            imp.Print(QStringLiteral("synchronisé"));
+            QVERIFY(imp.EndDoc());
+            QVERIFY(renomme);
+            QVERIFY(!synchronises.isEmpty());
+            QCOMPARE(synchronises.last(), QFileInfo(fichier).size());
+        }
+
         // A job whose file cannot be synced or put in place says so and leaves the file it would
         // have replaced byte for byte, with nothing beside it.
         const QByteArray avant = test::lireOctets(fichier);
-        synchroniserSurDisque(true);
         for (const test::Appel appel : {test::Appel::Fsync, test::Appel::Rename}) {
             const test::Panne panne(appel, 1, test::Effet::Echec);
             QVERIFY(DialogueImpression());
@@ -301,6 +330,36 @@ private Q_SLOTS:
         imp.Print(QStringLiteral("perdu"));
         QVERIFY(!imp.EndDoc());
         QVERIFY(!QDir(dossier.filePath(QStringLiteral("absent"))).exists());
+    }
+
+    // The read-back takes a PDF as Qt's writer ends it, and no file that a write cut short or
+    // that lost a piece on its way: cut anywhere from its trailer on, or whole at its end with
+    // its table no longer where the trailer says.
+    void relecturePdf()
+    {
+        test::Environnement env(false);
+        Imprimante& imp = Imprimante::instance();
+        for (int i = 0; i < 100; ++i)
+            imp.Print(QStringLiteral("Ligne %1").arg(i));
+        QVERIFY(imp.EndDoc());
+        const QDir dossier(env.dossierImpression());
+        const QString pdf = dossier.filePath(QStringLiteral("job-1.pdf"));
+        QVERIFY(pdfEntier(pdf));
+        QVERIFY(!pdfEntier(dossier.filePath(QStringLiteral("absent.pdf"))));
+        const QByteArray entier = test::lireOctets(pdf);
+        const QString essai = dossier.filePath(QStringLiteral("essai.pdf"));
+        const auto accepte = [&](const QByteArray& octets) {
+            test::ecrireOctets(essai, octets);
+            return pdfEntier(essai);
+        };
+        const qsizetype trailer = entier.lastIndexOf("trailer");
+        QVERIFY(trailer > 0);
+        for (qsizetype n = trailer; n < entier.size(); ++n)
+            QVERIFY2(!accepte(entier.left(n)), qPrintable(QStringLiteral("cut %1 bytes before the end").arg(entier.size() - n)));
+        for (const qsizetype perdus : {1, 100}) {
+            const qsizetype milieu = entier.size() / 2;
+            QVERIFY2(!accepte(entier.left(milieu) + entier.mid(milieu + perdus)), qPrintable(QString::number(perdus)));
+        }
     }
 
     void dialogueRepondu()

@@ -240,6 +240,35 @@ bool miseDeCote(const QByteArray& empreinteAvant)
            contenu(cote) == coteAvant + octets.mid(debut) + "\r\n";
 }
 
+// Station F5KIL with a short log, its files from the templates, a new QSO typed as far as the
+// save button: a French station (prefix, department, square, directory record all new) saved
+// by an append, or with its date typed by hand, inserted before the last QSO.
+Carnet& qsoPret(test::Environnement& env, bool dateAuto)
+{
+    test::StationTest s;
+    s.indicatif = Indicatif;
+    s.dateAuto = dateAuto;
+    s.journal = {test::ligneQSO(QStringLiteral("10/01/24"), QStringLiteral("G0AAA"), QStringLiteral("10:00")),
+                 test::ligneQSO(QStringLiteral("30/01/24"), QStringLiteral("G0BBB"), QStringLiteral("10:00"))};
+    Carnet& c = test::demarrerStation(env, s);
+    test::taperQSO(c, {QStringLiteral("F1KIL"), QStringLiteral("31"), QStringLiteral("JN03RA"), 0,
+                       dateAuto ? QString() : QStringLiteral("150124"), dateAuto ? QString() : QStringLiteral("1200"),
+                       {}, QStringLiteral("Jean"), QString(), QString()});
+    env.fixerHorloge(QDateTime(QDate(2024, 3, 15), QTime(18, 0, 0), Qt::UTC), 3600);
+    env.oublierMessages();
+    return c;
+}
+
+// The files a save marks besides the log, with their contents.
+std::map<QString, QByteArray> fichiersMarques()
+{
+    std::map<QString, QByteArray> f;
+    for (const QString& n : {fichierPrefixe(), fichierDepartement(), Indicatif + QStringLiteral("_Locator.txt"),
+                             fichierNomenclature()})
+        f[n] = contenu(n);
+    return f;
+}
+
 } // namespace
 
 class TestCoupureBrutale : public QObject {
@@ -306,6 +335,100 @@ private Q_SLOTS:
         QCOMPARE(c.Liste_QSO->count(), lignes.size());
         for (const QString& l : station::lireNomenclature())
             QVERIFY(l.startsWith(QStringLiteral("F1N")));
+    }
+
+    // A save killed at each of its renames: once its record is in the log, the next start
+    // makes the marks the whole save makes (the prefix, the directory record, the department,
+    // the square), says so once, and a second start finds nothing to do; killed before, nothing
+    // is marked and nothing said.
+    void enregistrementTueAvantLesMarques_data()
+    {
+        QTest::addColumn<bool>("dateAuto");
+        QTest::newRow("ajouté") << true;
+        QTest::newRow("inséré par date") << false;
+    }
+    void enregistrementTueAvantLesMarques()
+    {
+        QFETCH(bool, dateAuto);
+        std::map<QString, QByteArray> complet;
+        QString record;
+        {
+            test::Environnement env;
+            Carnet& c = qsoPret(env, dateAuto);
+            c.Enregistrer_Click();
+            QVERIFY2(env.messages.size() == 1, qPrintable(env.textes().join(QLatin1Char('|'))));  // the directory question
+            complet = fichiersMarques();
+            const QStringList lignes = plateforme::lireLignes(fichierJournal());
+            QCOMPARE(lignes.size(), 3);
+            record = lignes.at(dateAuto ? 2 : 1);
+        }
+        int tues = 0;
+        int repris = 0;
+        for (int n = 1;; ++n) {
+            test::Environnement env;
+            Carnet& c = qsoPret(env, dateAuto);
+            const std::map<QString, QByteArray> avant = fichiersMarques();
+            const bool tue = test::tuerAvantAppel(test::Appel::Rename, n, [&] {
+                plateforme::synchroniserSurDisque(true);
+                c.Enregistrer_Click();
+            });
+            if (!tue)
+                break;
+            ++tues;
+            const bool enregistre = plateforme::lireLignes(fichierJournal()).contains(record);
+            const std::map<QString, QByteArray>& attendu = enregistre ? complet : avant;
+            const bool aFaire = fichiersMarques() != attendu;
+
+            for (int demarrage = 0; demarrage < 2; ++demarrage) {
+                Carnet::detruireInstance();
+                env.oublierMessages();
+                Carnet::instance().Form_Load();
+                const QString ou = QStringLiteral("rename %1, start %2: %3").arg(n).arg(demarrage + 1).arg(env.textes().join(QLatin1Char('|')));
+                for (const auto& [nom, octets] : attendu)
+                    QVERIFY2(contenu(nom) == octets, qPrintable(nom + QStringLiteral(" ") + ou));
+                if (aFaire && demarrage == 0) {
+                    QVERIFY2(env.messages.size() == 1 && env.textes().at(0).contains(QStringLiteral("interrompu")) &&
+                                 env.textes().at(0).contains(QStringLiteral("F1KIL")),
+                             qPrintable(ou));
+                    ++repris;
+                } else {
+                    QVERIFY2(env.messages.empty(), qPrintable(ou));
+                }
+            }
+        }
+        qInfo("%d kills, %d mended at the next start", tues, repris);
+        // Kills before the record (inserted by date) and between it and each mark.
+        QVERIFY2(tues >= 5 && repris >= 3, qPrintable(QStringLiteral("%1 kills, %2 mended").arg(tues).arg(repris)));
+    }
+
+    // The marks cannot all be made at the start (a read-only award file): said, and made at the
+    // next start once the file may be written.
+    void repriseImpossible()
+    {
+        test::Environnement env;
+        Carnet& c = qsoPret(env, true);
+        QVERIFY(test::tuerAvantAppel(test::Appel::Rename, 1, [&] { c.Enregistrer_Click(); }));
+        const QString departements = env.chemin(fichierDepartement());
+        const QByteArray avant = contenu(fichierDepartement());
+        const auto droits = QFile::permissions(departements);
+        QVERIFY(QFile::setPermissions(departements, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const auto demarrer = [&] {
+            Carnet::detruireInstance();
+            env.oublierMessages();
+            Carnet::instance().Form_Load();
+            return env.textes();
+        };
+        QStringList dit = demarrer();
+        QVERIFY(QFile::setPermissions(departements, droits));
+        QVERIFY2(dit.size() == 1 && dit.at(0).contains(QStringLiteral("n'ont pas pu être mis à jour")) &&
+                     dit.at(0).contains(fichierDepartement()),
+                 qPrintable(dit.join(QLatin1Char('|'))));
+        QCOMPARE(contenu(fichierDepartement()), avant);
+        dit = demarrer();
+        QVERIFY2(dit.size() == 1 && dit.at(0).contains(QStringLiteral("« %1 »").arg(fichierDepartement())),
+                 qPrintable(dit.join(QLatin1Char('|'))));
+        QVERIFY(contenu(fichierDepartement()) != avant);
+        QVERIFY(demarrer().isEmpty());
     }
 
     // Settings writes killed at random: the file is always its old or new self, and the next

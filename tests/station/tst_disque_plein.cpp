@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QSettings>
@@ -395,6 +396,47 @@ private Q_SLOTS:
         }
         QVERIFY(QFile::remove(dossier_ + QStringLiteral("/Remplissage.bin")));
         plateforme::definirDossierImpression(env_->dossierImpression());
+    }
+
+    // A report printed to a file on the full disk fails; the printer is then as good as new:
+    // the next job of the run prints once there is room (the failed one not in the file), and
+    // so does a new run to another disk.
+    void impressionApresUnEchec()
+    {
+        plateforme::definirDossierImpression(QString());
+        const auto remettre = qScopeGuard([&] {
+            plateforme::retirerRepondeurImpression();
+            plateforme::definirDossierImpression(env_->dossierImpression());
+        });
+        QString cible = dossier_ + QStringLiteral("/rapport.pdf");
+        plateforme::installerRepondeurImpression([&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(cible);
+            return true;
+        });
+        const auto mots = [&] {
+            QStringList t;
+            for (const auto& m : test::motsImprimes(cible))
+                t << QStringLiteral("%1:%2").arg(m.page).arg(m.texte);
+            return t;
+        };
+        plateforme::Imprimante& imp = plateforme::Imprimante::instance();
+        QVERIFY(plateforme::DialogueImpression());
+        for (int i = 0; i < 200; ++i)
+            imp.Print(QStringLiteral("%1 F5ABC JN03TJ 144 Mhz 59 59 Hélène, une ligne de plus").arg(i));
+        QVERIFY(!imp.EndDoc());
+        QVERIFY(!QFile::exists(cible));
+
+        QVERIFY(QFile::remove(dossier_ + QStringLiteral("/Remplissage.bin")));
+        imp.Print(QStringLiteral("suivant"));
+        QVERIFY(imp.EndDoc());
+        QCOMPARE(mots(), QStringList{QStringLiteral("1:suivant")});
+
+        cible = QDir(env_->dossierImpression()).filePath(QStringLiteral("rapport.pdf"));
+        QVERIFY(plateforme::DialogueImpression());
+        imp.Print(QStringLiteral("ailleurs"));
+        QVERIFY(imp.EndDoc());
+        QCOMPARE(mots(), QStringList{QStringLiteral("1:ailleurs")});
     }
 
     // The runtime folder full, then on a read-only file system: a stored value is read as stored,
