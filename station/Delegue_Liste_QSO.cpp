@@ -6,11 +6,6 @@
 #include <QPainter>
 #include <QStyle>
 
-QString Delegue_Liste_QSO::texte(const QModelIndex& index)
-{
-    return station::itemListe(index.row() + 1, index.data().toString());
-}
-
 int Delegue_Liste_QSO::marge(const QWidget* vue)
 {
     const QStyle* style = vue ? vue->style() : QApplication::style();
@@ -32,7 +27,9 @@ void Delegue_Liste_QSO::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(option.palette.color(groupe, choisie ? QPalette::HighlightedText : QPalette::Text));
     const QFontMetrics& fm = option.fontMetrics;
     const int ligneBase = option.rect.top() + (option.rect.height() - fm.height()) / 2 + fm.ascent();
-    painter->drawText(QPoint(option.rect.left() + marge(vue), ligneBase), texte(index));
+    // The number comes from the row, so that a row moved by an insert or a delete shows its own.
+    painter->drawText(QPoint(option.rect.left() + marge(vue), ligneBase),
+                      station::itemListe(index.row() + 1, index.data().toString()));
     // Where the keys go. The style's own focus frame is not enough here: some styles draw it
     // only after the focus came by the keyboard, and faintly; a list box shows it always.
     if (option.state & QStyle::State_HasFocus) {
@@ -41,10 +38,4 @@ void Delegue_Liste_QSO::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
     }
     painter->restore();
-}
-
-QSize Delegue_Liste_QSO::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    return QSize(option.fontMetrics.horizontalAdvance(texte(index)) + 2 * marge(option.widget),
-                 option.fontMetrics.height());
 }

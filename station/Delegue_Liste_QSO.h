@@ -9,11 +9,8 @@ class Delegue_Liste_QSO : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // The text of a row: its number (from the row) then its record.
-    static QString texte(const QModelIndex& index);
     // Room between the row's edge and its text, as the style gives an item's text.
     static int marge(const QWidget* vue);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -3,8 +3,8 @@
 // row, each row its number then its record, one row selected at a time, Tab leaving the list,
 // Home and End going to the first and last rows, a click below the last row changing nothing,
 // the scroll going by whole rows (and by pixels sideways), the current row framed while the
-// list has the focus. Both headers hidden; the rows all of one height, which the vertical
-// header keeps as one span whatever the number of rows.
+// list has the focus. Both headers hidden; the rows all of one fixed height, so that no row is
+// ever measured, however many the log holds.
 #include <QTableView>
 
 class Modele_Liste_QSO;
