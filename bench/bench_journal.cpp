@@ -4,6 +4,9 @@
 // hit, a department's QSO list, the multiple QSL search) beside `cat`; a date-order insert in
 // the middle, a delete and a replace beside a synced rewrite of the log. Every timing takes the events that follow it in (the
 // list painted again). Medians of several runs; prints the ratios; run by hand.
+// Last, the QSO list's view alone over 99,999 rows: a row appended, selected and shown, a
+// full repaint, a page scroll (medians of 41). The section uses only what every item view
+// offers, so that it can be built against another view of the list for a comparison.
 #include "bench/Outils_Bench.h"
 #include "logbook/Affiche_Dpt.h"
 #include "logbook/Carnet.h"
@@ -12,9 +15,11 @@
 #include "qsl/Fenetres_QSL.h"
 #include "reports/Recherche_Indicatif.h"
 #include "station/Journal.h"
+#include "station/Modele_Liste_QSO.h"
 #include "station/Ligne_QSO.h"
 #include "station/Variables_Programme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +27,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -52,6 +58,48 @@ double memoireResidente()
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     return f.readAll().split(' ').value(1).toDouble() * 4096 / 1e6;
+}
+
+// Milliseconds of each of `n` runs of `f`, the events that follow included, as a median.
+double medianeVue(int n, const std::function<void(int essai)>& f)
+{
+    std::vector<double> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(bench::mesure([&] {
+            f(i);
+            QCoreApplication::processEvents();
+        }) * 1e3);
+    return bench::mediane(v);
+}
+
+// The view of the QSO list over the log's 99,999 rows, the last `ajouts` of them appended one
+// by one as saves do.
+void mesurerVue(QAbstractItemView* vue, Modele_Liste_QSO* modele, const QByteArray& octets)
+{
+    constexpr int Ajouts = 41;
+    const qsizetype octetsLigne = station::LongueurLigneQSO + 2;
+    plateforme::ecrireOctets(QStringLiteral("F5BEN.log"), octets.left(octets.size() - Ajouts * octetsLigne));
+    Charge_Liste_QSO(QStringLiteral("F5BEN"));
+    QCoreApplication::processEvents();
+    const double ajout = medianeVue(Ajouts, [&](int i) {
+        modele->ajouter(bench::ligneJournal(N - Ajouts + i));
+        const QModelIndex derniere = modele->index(modele->rowCount() - 1, 0);
+        vue->selectionModel()->setCurrentIndex(derniere, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        vue->scrollTo(derniere);
+    });
+    const double repeinte = medianeVue(41, [&](int) { vue->viewport()->repaint(); });
+    vue->scrollToTop();
+    QCoreApplication::processEvents();
+    const double page = medianeVue(41, [&](int i) {
+        vue->verticalScrollBar()->triggerAction(i % 4 < 2 ? QAbstractSlider::SliderPageStepAdd
+                                                          : QAbstractSlider::SliderPageStepSub);
+        vue->viewport()->repaint();
+    });
+    std::printf("QSO list view (%s), %d rows, %dx%d\n", vue->metaObject()->className(), modele->rowCount(),
+                vue->viewport()->width(), vue->viewport()->height());
+    std::printf("%-34s %7.2f ms\n", "  append, select, show the last", ajout);
+    std::printf("%-34s %7.2f ms\n", "  full repaint", repeinte);
+    std::printf("%-34s %7.2f ms\n", "  page scroll", page);
 }
 
 void ligne(const char* nom, double s, double reference, const char* nomReference, double cible)
@@ -177,5 +225,7 @@ int main(int argc, char* argv[])
         Remplace_QSO(Prog().Ligne_Selectionnee, station::itemListe(101, bench::ligneJournal(7 + i)));
     });
     ligne("replace", remplacement, reecriture, "rewrite", 1.5);
+
+    mesurerVue(c.Liste_QSO, c.Modele_QSO, octets);
     return 0;
 }

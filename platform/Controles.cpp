@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QWidget>
 #include <memory>
@@ -197,6 +198,8 @@ namespace {
 // once the line is selected, so that the handler finds the line picked, and the click of the
 // press that made the change does not run it again, however long the button was held. A click
 // on the line already selected runs it.
+constexpr char kSansClic[] = "plateforme_sansClic";
+
 class ClicListe : public QObject {
 public:
     ClicListe(QAbstractItemView* liste, std::function<void()> g) : QObject(liste), liste_(liste), gestionnaire_(std::move(g))
@@ -206,6 +209,10 @@ public:
 
     void changement(int ligne)
     {
+        if (muette()) {
+            attente_ = false;
+            return;
+        }
         const QModelIndex index = liste_->model()->index(ligne, 0, liste_->rootIndex());
         if (index.isValid() && !liste_->selectionModel()->isSelected(index) &&
             liste_->selectionMode() != QAbstractItemView::NoSelection) {
@@ -225,7 +232,7 @@ public:
 
     void selection()
     {
-        if (attente_)
+        if (attente_ && !muette())
             lancer();
     }
 
@@ -246,6 +253,7 @@ protected:
     }
 
 private:
+    bool muette() const { return liste_->property(kSansClic).toBool(); }
     void lancer()
     {
         attente_ = false;
@@ -277,6 +285,14 @@ void brancherClic(QAbstractItemView* liste, std::function<void()> gestionnaire)
                      [c](const QModelIndex& courant) { c->changement(courant.row()); });
     QObject::connect(liste->selectionModel(), &QItemSelectionModel::selectionChanged, c, &ClicListe::selection);
     QObject::connect(liste, &QAbstractItemView::clicked, c, &ClicListe::clic);
+}
+
+void sansClic(QAbstractItemView* liste, const std::function<void()>& changement)
+{
+    const QVariant avant = liste->property(kSansClic);
+    liste->setProperty(kSansClic, true);
+    const auto retour = qScopeGuard([&] { liste->setProperty(kSansClic, avant); });
+    changement();
 }
 
 void brancherDblClick(QWidget* controle, std::function<void()> gestionnaire)

@@ -37,6 +37,10 @@ void brancherClic(QComboBox* liste, std::function<void()> gestionnaire);
 void brancherClic(QListWidget* liste, std::function<void()> gestionnaire);
 // The same on a view over a model: the changes of its selection model drive it.
 void brancherClic(QAbstractItemView* liste, std::function<void()> gestionnaire);
+// `changement`, made by the code to the selection of `liste`, runs no click handler (a list
+// refilled from scratch has no selection, and nobody clicked); the selection model still
+// signals it, so that the view and its readers follow.
+void sansClic(QAbstractItemView* liste, const std::function<void()>& changement);
 // Double click on the control (or on its line edit for an editable combo box).
 void brancherDblClick(QWidget* controle, std::function<void()> gestionnaire);
 

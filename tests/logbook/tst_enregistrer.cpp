@@ -10,6 +10,7 @@
 #include "station/Ligne_QSO.h"
 #include "station/Variables_Programme.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void heureDeFinApresLaQuestion();
     void carnetPlein();
     void listeLongueSuivie();
+    void listeLueParLAccessibilite();
+    void listeDefileeDeCote();
 };
 
 void TestEnregistrer::qsoCompletDateAutomatique()
@@ -637,6 +641,66 @@ void TestEnregistrer::listeLongueSuivie()
         }
     }
     QVERIFY2(pixelsChanges >= 2 * avecFocus.width(), qPrintable(QString::number(pixelsChanges)));
+}
+
+// A screen reader finds the list as a table of the log's rows, reads any QSO's record and
+// knows which one is selected.
+void TestEnregistrer::listeLueParLAccessibilite()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true, journal(300));
+    QAccessible::setActive(true);
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(c.Liste_QSO);
+    QVERIFY(liste);
+    QCOMPARE(liste->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = liste->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 300);
+    QCOMPARE(table->columnCount(), 1);
+    QAccessibleInterface* qso = table->cellAt(41, 0);
+    QVERIFY(qso);
+    QCOMPARE(qso->text(QAccessible::Name), journal(300).at(41));
+    QCOMPARE(qso->tableCellInterface()->rowIndex(), 41);
+
+    c.Liste_QSO->setCurrentRow(41);
+    QCOMPARE(table->selectedRowCount(), 1);
+    QCOMPARE(table->selectedRows(), QList<int>{41});
+    QVERIFY(qso->state().selected);
+}
+
+// Scrolled sideways to read the remarks, the focused list shows its current row as a fresh
+// paint of it does: no piece of the row's frame left inside its text.
+void TestEnregistrer::listeDefileeDeCote()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true, journal(300));
+    auto* liste = c.Liste_QSO;
+    c.activateWindow();
+    liste->setFocus();
+    QTRY_VERIFY(liste->hasFocus());
+    liste->setCurrentRow(290);
+    QTest::qWait(50);
+    QScrollBar* cote = liste->horizontalScrollBar();
+    QVERIFY(cote->maximum() > 100);
+    for (const int pas : {cote->singleStep(), 37, cote->pageStep(), cote->maximum()}) {
+        cote->setValue(std::min(cote->value() + pas, cote->maximum()));
+        QTest::qWait(20);
+        const QRect ligne = liste->visualRect(liste->model()->index(290, 0)).intersected(liste->viewport()->rect());
+        QVERIFY(!ligne.isEmpty());
+        // What the window shows, and what the row painted afresh looks like.
+        const QPoint origine = liste->viewport()->mapTo(&c, ligne.topLeft());
+        const QImage vu = c.screen()
+                              ->grabWindow(c.winId(), origine.x(), origine.y(), ligne.width(), ligne.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+        const QImage frais = liste->viewport()->grab(ligne).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(vu.size(), frais.size());
+        int differents = 0;
+        for (int y = 0; y < vu.height(); ++y)
+            for (int x = 0; x < vu.width(); ++x)
+                differents += vu.pixel(x, y) != frais.pixel(x, y);
+        QVERIFY2(differents == 0, qPrintable(QStringLiteral("%1 pixels differ at %2").arg(differents).arg(cote->value())));
+    }
 }
 
 QTEST_MAIN(TestEnregistrer)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QTest>
+#include <functional>
 
 using namespace station;
 
@@ -457,6 +458,40 @@ private Q_SLOTS:
         Supprime_QSO();
         QCOMPARE(test::elements(c.Liste_QSO), items({qso("02/01/26", "10:30", "B2"), lignes.at(2)}));
         QCOMPARE(test::lireOctets(env.chemin("F5ABC.log")), test::enAnsi({qso("02/01/26", "10:30", "B2"), lignes.at(2)}));
+    }
+
+    // After each rewrite the list has no selection, and says so through its selection model
+    // (the view and a screen reader follow it); the click handler does not run: the line last
+    // clicked stays the selected line.
+    void reecritureOublieLaSelection()
+    {
+        test::Environnement env(false);
+        Prog().Indicatif_Station = QStringLiteral("F5ABC");
+        Carnet& c = Carnet::instance();
+        test::ecrireOctets(env.chemin("F5ABC.log"), test::enAnsi({qso("01/01/26", "10:00", "A1"),
+                                                                  qso("02/01/26", "10:00", "B2"),
+                                                                  qso("03/01/26", "10:00", "C3")}));
+        Charge_Liste_QSO("F5ABC");
+        const std::pair<const char*, std::function<void()>> operations[] = {
+            {"replace", [&] { Remplace_QSO(c.Modele_QSO->item(1), itemListe(2, qso("02/01/26", "10:30", "B2"))); }},
+            {"insert", [] { Insere_QSO_Date(qso("02/01/26", "11:00", "D4")); }},
+            {"delete", [] { Supprime_QSO(); }},
+        };
+        for (const auto& [nom, operation] : operations) {
+            c.Liste_QSO->setCurrentRow(1);
+            const QString cliquee = Prog().Ligne_Selectionnee;
+            QCOMPARE(cliquee, c.Modele_QSO->item(1));
+            QSignalSpy courante(c.Liste_QSO->selectionModel(), &QItemSelectionModel::currentChanged);
+            QSignalSpy choisies(c.Liste_QSO->selectionModel(), &QItemSelectionModel::selectionChanged);
+            Prog().Numero_QSO_Modifie = 2;
+            operation();
+            QVERIFY2(!c.Liste_QSO->currentIndex().isValid(), nom);
+            QVERIFY2(!c.Liste_QSO->selectionModel()->hasSelection(), nom);
+            QCOMPARE(courante.size(), 1);
+            QVERIFY2(!courante.at(0).at(0).toModelIndex().isValid(), nom);
+            QCOMPARE(choisies.size(), 1);
+            QCOMPARE(Prog().Ligne_Selectionnee, cliquee);
+        }
     }
 
     // A full log with every kind of line: the list shows for each row the item the decoded
