@@ -44,9 +44,7 @@ int Delai_Page()
 
 void Afficher()
 {
-    auto& f = Fenetre_Cluster::instance();
-    f.charger();
-    plateforme::montrer(&f);
+    Fenetre_Cluster::afficher(false);
 }
 
 void Detruire_Fenetres()

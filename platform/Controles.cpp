@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -312,6 +313,15 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte)
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     return l;
+}
+
+QVBoxLayout* disposerSousTitre(QWidget* fenetre, const QString& nom, const QString& texte)
+{
+    auto* v = new QVBoxLayout(fenetre);
+    QLabel* titre = etiquette(fenetre, nom, texte);
+    titre->setAlignment(Qt::AlignCenter);
+    v->addWidget(titre);
+    return v;
 }
 
 QListWidget* listeChasseFixe(QWidget* parent, const QString& nom, const QString& police, bool triee)

@@ -30,10 +30,7 @@ const Modele_Liste_QSO& listeDuCarnet()
 
 void Recherche_Indicatif::Afficher()
 {
-    auto& f = instance();
-    f.charger();
-    plateforme::montrer(&f);
-    f.Indica->setFocus();
+    afficher(false).Indica->setFocus();
 }
 
 void Recherche_Indicatif::Form_Load()
