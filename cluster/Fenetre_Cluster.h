@@ -9,15 +9,19 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace plateforme {
 class Port_Serie;
@@ -101,12 +105,28 @@ private:
     Fenetre_Cluster();
     friend class Instance_Unique<Fenetre_Cluster>;
 
+    // The steps of the construction: the menus, the band and its fetch, the spot list, the
+    // layout and filters, the transceiver and its link, the timer, then the handlers.
+    void construireMenus();
+    QLayout* construireEntete();
+    void construireListe(QVBoxLayout* fenetre);
+    void construireFiltres(QGridLayout* bas);
+    void construireTransceiver(QGridLayout* bas);
+    void construireMinuterieEtLiaisons();
+    void brancherGestionnaires();
+    // The steps of the load: the two lists, the saved model, the saved port and speed.
+    void remplirListes();
+    void lireModele();
+    void lirePortEtVitesse();
+
     void Yaesu();
     void choisirVitesse(int vitesse);
     void choisirPort(int numero);
     void cocherVitesse(int vitesse);   // 0: none ticked
     void cocherPort(int numero);       // 0: "Sans Com"
     void pageRecue(const plateforme::Reponse_Web& reponse);
+    // The line selected in the spot list becomes the spot picked; null when none is selected.
+    const QListWidgetItem* choisirLigneSelectionnee();
     // Lists the rows that pass the filters; false when the page must take the failure path.
     bool listerSpots(const QString& page);
     void ajouterSpot(const cluster::Spot& spot, cluster::Disposition disposition);

@@ -470,7 +470,7 @@ void Carnet::Form_Load()
     const QString affiche = Station::Indicatif_Affiche(v.Indicatif_Station);
     I_Station->setText(affiche);
     L_Station->setText(v.Locator_Station);
-    Frame5->setTitle(QStringLiteral("Velmarin de ") + affiche);
+    Frame5->changerTitre(QStringLiteral("Velmarin de ") + affiche);
 
     // 7.
     v.Edition_En_Cours = false;
@@ -502,7 +502,7 @@ void Carnet::Form_Load()
     // 11. A missing department file brings up the error window, which ends the program.
     if (!Affiche_Departements(v.Bande_Affichee, v.Compteur_Carte))
         return;
-    Frame3->setTitle(Titre_Departements(v.Compteur_Carte, v.Bande_Courante));
+    Frame3->changerTitre(Titre_Departements(v.Compteur_Carte, v.Bande_Courante));
 
     // 12.
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -510,7 +510,7 @@ void Carnet::Form_Load()
 
     // 13.
     Liste_QSO->setCurrentRow(Liste_QSO->count() - 1);
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(v.Nombre_QSO + 1));
+    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(v.Nombre_QSO + 1));
     setWindowTitle(QStringLiteral("Velmarin Revision ") + v.Revision_Programme);
 
     // 14. The entry starts at the callsign, the band already chosen
@@ -540,7 +540,7 @@ void Carnet::Form_Load()
         plateforme::MsgBox(e.messageFrancais(QStringLiteral("Chargement du journal")));
         Modele_QSO->vider();
         v.Nombre_QSO = 0;
-        Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(v.Nombre_QSO + 1));
+        Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(v.Nombre_QSO + 1));
         if (!isVisible())
             plateforme::montrer(this);
     }

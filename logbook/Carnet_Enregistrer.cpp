@@ -253,7 +253,7 @@ void Carnet::enregistrerNouveauQSO()
     Enregistrer->setEnabled(false);
     const int compteAvant = Modele_QSO->nombre();
     p.Nombre_QSO = compteAvant + 1;
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
 
     // The backup holds the log as it was before this QSO. Its outcome is told, and its count
     // stored, once the log holds the QSO; a failed one is tried again at the next save.
@@ -272,7 +272,7 @@ void Carnet::enregistrerNouveauQSO()
     // The grid, in its department view.
     NB_Debug->setText(QStringLiteral("6"));
     if (Affiche_Departements(p.Bande_Affichee, p.Compteur_Carte)) {
-        Frame3->setTitle(Titre_Departements(p.Compteur_Carte, p.Bande_Affichee));
+        Frame3->changerTitre(Titre_Departements(p.Compteur_Carte, p.Bande_Affichee));
         Option1[1]->setChecked(true);
     }
     const QString bilan = bilanNouveauQSO(Indicatif_A->text(), nonMisAJour, echecsSauvegarde);
@@ -378,7 +378,7 @@ bool Carnet::ajouterAuJournal(const QString& ligne, bool dateAuto, int compteAva
         // Not written: not counted, nothing else changed, and the fields stay for another try.
         station::Abandonner_Enregistrement(noteCreee);
         p.Nombre_QSO = compteAvant;
-        Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+        Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
         Enregistrer->setEnabled(true);
         const auto* f = dynamic_cast<const plateforme::ErreurFichier*>(&e);
         message(messageNonEnregistre(Indicatif_A->text(), f ? f->messageFrancais() : QStringLiteral("Date ou heure illisible."),
@@ -563,7 +563,7 @@ void Carnet::remiseAZeroSaisie()
     Remarques_A->clear();
     Label5->setText(QStringLiteral("Indicatif"));
     // The number the next QSO gets, after an edit as after a new QSO.
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
 
     p.Oublier_QSO_En_Cours();
 

@@ -196,7 +196,7 @@ void vueCarres(Carnet& c)
 {
     c.Carre_Grille->setEnabled(true);
     c.Affiche_Locators(c.Bande_Grille->currentText(), c.Carre_Grille->currentText(), Prog().Compteur_Carte);
-    c.Frame3->setTitle(grille::titreCarres(Prog().Compteur_Carte, c.Carre_Grille->currentText()));
+    c.Frame3->changerTitre(grille::titreCarres(Prog().Compteur_Carte, c.Carre_Grille->currentText()));
 }
 
 void vueDepartements(Carnet& c)
@@ -204,7 +204,7 @@ void vueDepartements(Carnet& c)
     Prog().Bande_Affichee = c.Bande_Grille->currentText();
     if (!c.Affiche_Departements(Prog().Bande_Affichee, Prog().Compteur_Carte))
         return;
-    c.Frame3->setTitle(Titre_Departements(Prog().Compteur_Carte, Prog().Bande_Affichee));
+    c.Frame3->changerTitre(Titre_Departements(Prog().Compteur_Carte, Prog().Bande_Affichee));
 }
 
 } // namespace

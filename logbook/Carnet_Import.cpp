@@ -199,7 +199,7 @@ void Carnet::Mnu_Restauration_Click()
     }
     // The grid shows the restored award files, as the save shows them.
     if (Affiche_Departements(p.Bande_Affichee, p.Compteur_Carte)) {
-        Frame3->setTitle(Titre_Departements(p.Compteur_Carte, p.Bande_Affichee));
+        Frame3->changerTitre(Titre_Departements(p.Compteur_Carte, p.Bande_Affichee));
         Option1[1]->setChecked(true);
     }
     plateforme::MsgBox(QStringLiteral("Les fichiers :\r\n\r\nIndicatif.log\r\nDepartement.txt\r\nLocator.txt\r\n"

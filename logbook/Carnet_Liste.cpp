@@ -114,7 +114,7 @@ void Carnet::Liste_QSO_DblClick()
     p.Numero_QSO_Modifie = Liste_QSO->currentRow() + 1;
     if (p.Edition_En_Cours)
         Item_En_Edition = item;  // "Valider" now replaces this line
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(p.Numero_QSO_Modifie));
+    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Numero_QSO_Modifie));
     Editer->setEnabled(true);
     Effacer->setEnabled(true);
 
@@ -199,7 +199,7 @@ void Carnet::Editer_Click()
     Editer->setEnabled(false);
     Effacer->setEnabled(false);
     activerBouton(Gestion_QSL, false);
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + lire(item, PosNumero));
+    Frame4->changerTitre(QStringLiteral("QSO numéro ") + lire(item, PosNumero));
     // The keys go to the first field the edit opens, not past the button it disabled.
     Indicatif_A->setFocus();
 }
@@ -271,7 +271,7 @@ void Carnet::Annuler_Click()
     const QString bande = Bande_A->currentText();
     if (!Affiche_Departements(bande, p.Compteur_Carte))
         return;
-    Frame3->setTitle(Titre_Departements(p.Compteur_Carte, bande));
+    Frame3->changerTitre(Titre_Departements(p.Compteur_Carte, bande));
 
     Label5->setText(QStringLiteral("Indicatif"));
     ouvrirIndicatif(*this);
@@ -281,7 +281,7 @@ void Carnet::Annuler_Click()
     Editer->setEnabled(false);
     Effacer->setEnabled(false);
     activerBouton(Gestion_QSL, true);
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
 }
 
 void Carnet::Effacer_Click()
@@ -324,6 +324,6 @@ void Carnet::Effacer_Click()
 
     // The count and the next QSO number follow the list.
     p.Nombre_QSO = Liste_QSO->count();
-    Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
     selectionnerLigne(Liste_QSO->count() - 1);
 }

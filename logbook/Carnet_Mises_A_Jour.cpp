@@ -77,7 +77,7 @@ void Carnet::Mnu_RAZ_All_Click()
     } catch (const plateforme::ErreurFichier& e) {
         plateforme::MsgBox(e.messageFrancais(QStringLiteral("Chargement du journal")));
     }
-    Frame3->setTitle(station::texteNombre(int(v.Compteur_Carte)) + QStringLiteral(" Dpts contactée sur  ") +
+    Frame3->changerTitre(station::texteNombre(int(v.Compteur_Carte)) + QStringLiteral(" Dpts contactée sur  ") +
                      v.Bande_Affichee + QStringLiteral(" en ") + QStringLiteral("SSB"));
     Couleurs_Etat::colorer(Bande_A, Couleurs_Etat::aRemplir());
     Couleurs_Etat::colorer(Mode_A, Couleurs_Etat::rempli());

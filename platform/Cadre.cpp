@@ -1,6 +1,6 @@
 #include "platform/Cadre.h"
 
-void Cadre::setTitle(const QString& titre)
+void Cadre::changerTitre(const QString& titre)
 {
     if (titre == title())
         return;

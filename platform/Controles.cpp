@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -328,6 +329,15 @@ QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte)
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
     return l;
+}
+
+QVBoxLayout* disposerSousTitre(QWidget* fenetre, const QString& nom, const QString& texte)
+{
+    auto* v = new QVBoxLayout(fenetre);
+    QLabel* titre = etiquette(fenetre, nom, texte);
+    titre->setAlignment(Qt::AlignCenter);
+    v->addWidget(titre);
+    return v;
 }
 
 QListWidget* listeChasseFixe(QWidget* parent, const QString& nom, const QString& police, bool triee)

@@ -9,6 +9,7 @@ class QAbstractItemView;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace plateforme {
@@ -50,6 +51,8 @@ QFont policeChasseFixe(const QString& prefere = QString());
 
 // A label of the window named `nom` (its objectName), showing `texte`.
 QLabel* etiquette(QWidget* parent, const QString& nom, const QString& texte);
+// The window's layout, opened by its heading: the centred label named `nom`, showing `texte`.
+QVBoxLayout* disposerSousTitre(QWidget* fenetre, const QString& nom, const QString& texte);
 // A list box named `nom` in the fixed-pitch font `police`, kept sorted as text or not.
 QListWidget* listeChasseFixe(QWidget* parent, const QString& nom, const QString& police, bool triee);
 

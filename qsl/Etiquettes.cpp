@@ -136,9 +136,7 @@ Etiquettes::Etiquettes() : Fenetre_Chargee(QStringLiteral("Etiquettes"))
 
 void Etiquettes::Afficher()
 {
-    auto& f = instance();
-    f.charger();
-    plateforme::montrer(&f);
+    afficher(false);
 }
 
 void Etiquettes::Form_Load()

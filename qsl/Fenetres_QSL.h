@@ -48,6 +48,8 @@ protected:
 private:
     Fenetre_QSL();
     friend class Instance_Unique<Fenetre_QSL>;
+    // Both boxes unticked and open, recording allowed.
+    void remettreCases();
     QString qso_;
 };
 

@@ -86,9 +86,7 @@ Select_QSO::Select_QSO() : Fenetre_Chargee(QStringLiteral("Select_QSO"))
 
 void Select_QSO::Afficher()
 {
-    auto& f = instance();
-    f.charger();
-    plateforme::montrer(&f);
+    afficher(false);
 }
 
 void Select_QSO::Form_Load()

@@ -102,5 +102,5 @@ void Carte::Bande_S_Click()
         return;
     const QString bandeGrille = c->Bande_A->currentText();
     if (c->Affiche_Departements(bandeGrille, v.Compteur_Carte))
-        c->Frame3->setTitle(Titre_Departements(v.Compteur_Carte, bandeGrille));
+        c->Frame3->changerTitre(Titre_Departements(v.Compteur_Carte, bandeGrille));
 }

@@ -13,21 +13,9 @@
 
 namespace Cartes {
 
-namespace {
-
-template <class T>
-void afficher()
-{
-    T& f = T::instance();
-    f.charger();
-    plateforme::montrer(&f);
-}
-
-} // namespace
-
-void Afficher_Carte() { afficher<Carte>(); }
-void Afficher_Carte_Acti() { afficher<Carte_Acti>(); }
-void Afficher_Select_Locator() { afficher<Select_Locator>(); }
+void Afficher_Carte() { Carte::afficher(false); }
+void Afficher_Carte_Acti() { Carte_Acti::afficher(false); }
+void Afficher_Select_Locator() { Select_Locator::afficher(false); }
 
 void Installer()
 {

@@ -36,10 +36,7 @@ using plateforme::etiquette;
 Print_Log::Print_Log() : Fenetre_Chargee(QStringLiteral("Print_Log"))
 {
     setWindowTitle(QStringLiteral("Impression du fichier log"));
-    auto* v = new QVBoxLayout(this);
-    auto* titre = etiquette(this, QStringLiteral("Label1"), QStringLiteral("Impression du fichier log"));
-    titre->setAlignment(Qt::AlignCenter);
-    v->addWidget(titre);
+    auto* v = plateforme::disposerSousTitre(this, QStringLiteral("Label1"), QStringLiteral("Impression du fichier log"));
 
     auto* tout = new QGroupBox(QStringLiteral("Impression Totale"), this);
     tout->setObjectName(QStringLiteral("Frame1"));
@@ -119,10 +116,7 @@ void Print_Log::Command3_Click()
 Print_Activite::Print_Activite() : Fenetre_Chargee(QStringLiteral("Print_Activite"))
 {
     setWindowTitle(QStringLiteral("Impression d'une activité"));
-    auto* v = new QVBoxLayout(this);
-    auto* titre = etiquette(this, QStringLiteral("Label1"), QStringLiteral("Impression d'une activité"));
-    titre->setAlignment(Qt::AlignCenter);
-    v->addWidget(titre);
+    auto* v = plateforme::disposerSousTitre(this, QStringLiteral("Label1"), QStringLiteral("Impression d'une activité"));
     auto* g = new QGridLayout;
     Imp_Activite = new QComboBox(this);
     Imp_Activite->setObjectName(QStringLiteral("Imp_Activite"));
@@ -140,9 +134,7 @@ Print_Activite::Print_Activite() : Fenetre_Chargee(QStringLiteral("Print_Activit
 
 void Print_Activite::Afficher()
 {
-    auto& f = instance();
-    f.charger();
-    plateforme::montrer(&f);
+    afficher(false);
 }
 
 void Print_Activite::Form_Load()

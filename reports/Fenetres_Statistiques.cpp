@@ -43,13 +43,6 @@ QComboBox* choixBande(QWidget* fenetre, QHBoxLayout* ligne)
     return b;
 }
 
-template <class F>
-void montrerFenetre(F& f)
-{
-    f.charger();
-    plateforme::montrer(&f);
-}
-
 } // namespace
 
 bool Lit_Journal(const QString& indicatif, QStringList& lignes)
@@ -94,10 +87,7 @@ QString Date_Du_Jour()
 Statistiques::Statistiques() : Fenetre_Chargee(QStringLiteral("Statistiques"))
 {
     setWindowTitle(QStringLiteral("Statistiques distances"));
-    auto* v = new QVBoxLayout(this);
-    auto* titre = etiquette(this, QStringLiteral("Label1"), QStringLiteral("Statistiques sur les distances des QSO"));
-    titre->setAlignment(Qt::AlignCenter);
-    v->addWidget(titre);
+    auto* v = plateforme::disposerSousTitre(this, QStringLiteral("Label1"), QStringLiteral("Statistiques sur les distances des QSO"));
     auto* g = new QGridLayout;
     v->addLayout(g);
     g->addWidget(etiquette(this, QStringLiteral("Label2"), QStringLiteral("Distances")), 0, 0);
@@ -136,7 +126,7 @@ Statistiques::Statistiques() : Fenetre_Chargee(QStringLiteral("Statistiques"))
 
 void Statistiques::Afficher()
 {
-    montrerFenetre(instance());
+    afficher(false);
 }
 
 void Statistiques::Form_Load()
@@ -177,7 +167,7 @@ Statistique_Prefixe::Statistique_Prefixe() : Fenetre_Chargee(QStringLiteral("Sta
 
 void Statistique_Prefixe::Afficher()
 {
-    montrerFenetre(instance());
+    afficher(false);
 }
 
 void Statistique_Prefixe::Form_Load()
@@ -261,7 +251,7 @@ Statistique_DFCF::Statistique_DFCF() : Fenetre_Chargee(QStringLiteral("Statistiq
 
 void Statistique_DFCF::Afficher()
 {
-    montrerFenetre(instance());
+    afficher(false);
 }
 
 void Statistique_DFCF::Form_Load()
@@ -349,7 +339,7 @@ Statistique_QSO::Statistique_QSO() : Fenetre_Chargee(QStringLiteral("Statistique
 
 void Statistique_QSO::Afficher()
 {
-    montrerFenetre(instance());
+    afficher(false);
 }
 
 void Statistique_QSO::Form_Load()

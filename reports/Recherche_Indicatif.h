@@ -7,6 +7,7 @@
 #include <array>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -14,6 +15,8 @@ class QRadioButton;
 
 class Recherche_Indicatif : public Fenetre_Chargee, public Instance_Unique<Recherche_Indicatif> {
 public:
+    // The window's name, under which the main window opens it.
+    static inline const QString NomFenetre = QStringLiteral("Recherche_Indicatif");
     // Loads the window when needed and shows it (modeless).
     static void Afficher();
 
@@ -55,6 +58,13 @@ protected:
 private:
     Recherche_Indicatif();
     friend class Instance_Unique<Recherche_Indicatif>;
+
+    // The steps of the construction.
+    QLayout* construireCriteres();
+    void construireResultats();
+    QLayout* construireLegende();
+    QLayout* construireBoutons();
+    void brancherGestionnaires();
 
     QLineEdit* boite(recherche::Mode mode) const;
     // Enter in the box of `mode`: the entry check, then the search.

@@ -17,53 +17,63 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace {
+
+QLineEdit* saisie(QWidget* fenetre, const char* nom)
+{
+    return plateforme::nomme(new QLineEdit(fenetre), QString::fromLatin1(nom));
+}
+
+QPushButton* bouton(QWidget* fenetre, const char* nom, const QString& texte)
+{
+    auto* b = plateforme::nomme(new QPushButton(texte, fenetre), QString::fromLatin1(nom));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
 Fenetre_Fichier_Nomenclature::Fenetre_Fichier_Nomenclature()
     : Fenetre_Chargee(QStringLiteral("Fichier_Nomenclature"))
 {
     setWindowTitle(QStringLiteral("Edition du fichier Nomenclature.txt"));
+    construireListe();
+    QLayout* champs = construireChamps();
+    QLayout* boutons = construireBoutons();
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label1);
+    v->addWidget(Liste_Nomenclature, 1);
+    v->addLayout(champs);
+    v->addLayout(boutons);
+    brancherGestionnaires();
+}
 
-    const auto etiquette = [this](const char* nom, const QString& texte) {
-        auto* l = new QLabel(texte, this);
-        l->setObjectName(QString::fromLatin1(nom));
-        return l;
-    };
-    const auto saisie = [this](const char* nom) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nom));
-        return e;
-    };
-    const auto bouton = [this](const char* nom, const QString& texte) {
-        auto* b = new QPushButton(texte, this);
-        b->setObjectName(QString::fromLatin1(nom));
-        b->setAutoDefault(false);
-        return b;
-    };
-
-    Label1 = etiquette("Label1", QStringLiteral("Edition du fichier Nomenclature"));
+// The heading and the records of the file, in a fixed-pitch font so that their columns line up.
+void Fenetre_Fichier_Nomenclature::construireListe()
+{
+    Label1 = plateforme::etiquette(this, QStringLiteral("Label1"), QStringLiteral("Edition du fichier Nomenclature"));
     QFont gras = Label1->font();
     gras.setBold(true);
     Label1->setFont(gras);
     Label1->setAlignment(Qt::AlignCenter);
 
-    Liste_Nomenclature = new QListWidget(this);
-    Liste_Nomenclature->setObjectName(QStringLiteral("Liste_Nomenclature"));
-    // Fixed pitch, so that the columns of the records line up.
+    Liste_Nomenclature = plateforme::nomme(new QListWidget(this), QStringLiteral("Liste_Nomenclature"));
     const QFont terminal = plateforme::policeChasseFixe(QStringLiteral("Terminal"));
     Liste_Nomenclature->setFont(terminal);
     Liste_Nomenclature->setToolTip(
         QStringLiteral("Clickez sur une ligne pour editer l'indicatif le departement ou le locator"));
     Liste_Nomenclature->setMinimumWidth(QFontMetrics(terminal).horizontalAdvance(QString(26, QLatin1Char('W'))));
+}
 
-    Label2 = etiquette("Label2", QStringLiteral("Indicatif"));
-    Ind_Edit = saisie("Ind_Edit");
-    Label3 = etiquette("Label3", QStringLiteral("Dpt"));
-    Dep_Edit = saisie("Dep_Edit");
-    Label4 = etiquette("Label4", QStringLiteral("Locator"));
-    Loc_Edit = saisie("Loc_Edit");
-    Ajouter = bouton("Ajouter", QStringLiteral("Ajouter"));
-    Editer = bouton("Editer", QStringLiteral("Editer"));
-    Supprimer = bouton("Supprimer", QStringLiteral("Supprimer"));
-
+// The callsign, department and locator of the record edited, each under its caption.
+QLayout* Fenetre_Fichier_Nomenclature::construireChamps()
+{
+    Label2 = plateforme::etiquette(this, QStringLiteral("Label2"), QStringLiteral("Indicatif"));
+    Ind_Edit = saisie(this, "Ind_Edit");
+    Label3 = plateforme::etiquette(this, QStringLiteral("Label3"), QStringLiteral("Dpt"));
+    Dep_Edit = saisie(this, "Dep_Edit");
+    Label4 = plateforme::etiquette(this, QStringLiteral("Label4"), QStringLiteral("Locator"));
+    Loc_Edit = saisie(this, "Loc_Edit");
     auto* champs = new QGridLayout;
     champs->addWidget(Label2, 0, 0);
     champs->addWidget(Label3, 0, 1);
@@ -71,17 +81,23 @@ Fenetre_Fichier_Nomenclature::Fenetre_Fichier_Nomenclature()
     champs->addWidget(Ind_Edit, 1, 0);
     champs->addWidget(Dep_Edit, 1, 1);
     champs->addWidget(Loc_Edit, 1, 2);
+    return champs;
+}
+
+QLayout* Fenetre_Fichier_Nomenclature::construireBoutons()
+{
+    Ajouter = bouton(this, "Ajouter", QStringLiteral("Ajouter"));
+    Editer = bouton(this, "Editer", QStringLiteral("Editer"));
+    Supprimer = bouton(this, "Supprimer", QStringLiteral("Supprimer"));
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(Ajouter);
     boutons->addWidget(Editer);
     boutons->addWidget(Supprimer);
+    return boutons;
+}
 
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(Label1);
-    v->addWidget(Liste_Nomenclature, 1);
-    v->addLayout(champs);
-    v->addLayout(boutons);
-
+void Fenetre_Fichier_Nomenclature::brancherGestionnaires()
+{
     connect(Liste_Nomenclature, &QListWidget::currentRowChanged, this, [this](int ligne) {
         if (ligne >= 0)
             Liste_Nomenclature_Click();

@@ -4,6 +4,7 @@
 #include "station/Fenetre_Chargee.h"
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -36,6 +37,11 @@ protected:
 
 private:
     Fenetre_Fichier_Nomenclature();
+    // The steps of the construction.
+    void construireListe();
+    QLayout* construireChamps();
+    QLayout* construireBoutons();
+    void brancherGestionnaires();
     void Vide_Saisie();
     friend class Instance_Unique<Fenetre_Fichier_Nomenclature>;
 };

@@ -286,7 +286,7 @@ void Fenetre_Station::Montre_Station(const QString& C, const QString& D, const Q
     Prog().Indicatif_Station = C;
     Prog().Locator_Station = L;
     if (c && c->Frame5)
-        c->Frame5->setTitle(QStringLiteral("Velmarin de ") + D);
+        c->Frame5->changerTitre(QStringLiteral("Velmarin de ") + D);
 }
 
 void Fenetre_Station::Installe_Nouvelle_Station(const QString& C, const QString& L)
@@ -329,7 +329,7 @@ bool Fenetre_Station::Charge_Station_Carnet()
         return false;
     sansErreur([&] {
         if (c->Frame3)
-            c->Frame3->setTitle(Titre_Departements(Prog().Compteur_Carte, Prog().Bande_Affichee));
+            c->Frame3->changerTitre(Titre_Departements(Prog().Compteur_Carte, Prog().Bande_Affichee));
         if (c->Liste_QSO && c->Liste_QSO->count() > 0)
             c->Liste_QSO->setCurrentRow(c->Liste_QSO->count() - 1);
         if (c->Bande_A)
@@ -347,7 +347,7 @@ void Fenetre_Station::Vide_Liste_QSO()
         c->Modele_QSO->vider();
     Prog().Nombre_QSO = 0;
     if (c->Frame4)
-        c->Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Prog().Nombre_QSO + 1));
+        c->Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(Prog().Nombre_QSO + 1));
 }
 
 void Fenetre_Station::Affiche_Station_Carnet()
@@ -355,13 +355,13 @@ void Fenetre_Station::Affiche_Station_Carnet()
     Controles_Carnet* c = carnet();
     if (!c)
         return;
-    // 2. Captions.
+    // The station's callsign and locator in the main window's captions.
     if (c && c->I_Station)
         c->I_Station->setText(Station::Indicatif_Affiche(Prog().Indicatif_Station));
     if (c && c->L_Station)
         c->L_Station->setText(Prog().Locator_Station);
 
-    // 3. - 5. Band and mode last used, clock and date options, activities.
+    // The band and mode last used, the clock and date options, the activities.
     sansErreur([&] { c->Lit_Bande_Et_Mode(); });
     sansErreur([&] { c->Lit_Heure_Et_Date(); });
     sansErreur([&] { c->Remplit_Activites(); });

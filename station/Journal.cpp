@@ -254,7 +254,7 @@ void Charge_Liste_QSO(const QString& indicatif)
     lignes.garder(NombreMaxQSO);
     c->Modele_QSO->charger(std::move(lignes));
     Prog().Nombre_QSO = c->Modele_QSO->nombre();
-    c->Frame4->setTitle(QStringLiteral("QSO numéro ") + QString::number(Prog().Nombre_QSO + 1));
+    c->Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(Prog().Nombre_QSO + 1));
     rendreFenetre(fenetre, focus, chargement);
 
     if (lignesEnTrop > 0)

@@ -1,6 +1,7 @@
 // The platform layer: settings store, program-folder files and Windows-1252 text.
 #include "commun/Outils_Test.h"
 #include "platform/Ansi.h"
+#include "platform/Cadre.h"
 #include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
@@ -12,11 +13,13 @@
 #include <QFile>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -46,6 +49,15 @@ public:
 private:
     __user_cap_header_struct entete_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct avant_[2]{};
+};
+
+// A control that counts the times it is painted.
+class ControlePeint : public QWidget {
+public:
+    int peint = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++peint; }
 };
 
 } // namespace
@@ -307,6 +319,28 @@ private Q_SLOTS:
         liste.setCurrentRow(-1);
         QCoreApplication::processEvents();
         QCOMPARE(vus, QStringList({"b", "c", "c", "a", "b", "c", "-"}));
+    }
+
+    // A new caption of a shown frame paints the caption alone, not the controls the frame
+    // holds; Qt's own setTitle, through a QGroupBox*, still paints the whole frame.
+    void titreDuCadreSeulRepeint()
+    {
+        Cadre cadre(QStringLiteral("QSO numéro 1"));
+        auto* champ = new ControlePeint;
+        champ->setMinimumSize(120, 40);
+        (new QVBoxLayout(&cadre))->addWidget(champ);
+        cadre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cadre));
+        QTRY_VERIFY(champ->peint > 0);
+        QTest::qWait(50);
+        const int avant = champ->peint;
+        cadre.changerTitre(QStringLiteral("QSO numéro 2"));
+        QTest::qWait(50);
+        QCOMPARE(cadre.title(), QStringLiteral("QSO numéro 2"));
+        QCOMPARE(champ->peint, avant);
+        static_cast<QGroupBox&>(cadre).setTitle(QStringLiteral("QSO numéro 3"));
+        QTRY_VERIFY(champ->peint > avant);
+        QCOMPARE(cadre.title(), QStringLiteral("QSO numéro 3"));
     }
 
     void policeAChasseFixe()
