@@ -550,7 +550,7 @@ void Carnet::Form_Load()
     if (const QString repris = station::Reprendre_Enregistrement_Coupe(); !repris.isEmpty()) {
         plateforme::MsgBox(repris);
         if (Affiche_Departements(v.Bande_Affichee, v.Compteur_Carte))
-            Frame3->setTitle(Titre_Departements(v.Compteur_Carte, v.Bande_Courante));
+            Frame3->changerTitre(Titre_Departements(v.Compteur_Carte, v.Bande_Affichee));
     }
 
     // 19. - 20. Activities
