@@ -2,7 +2,8 @@
 // (append), with dates typed by hand (date-order insert), and the callsign check (history
 // scan, prefix and directory lookups). Each automatic save stands beside a synced append of
 // one record to another file, timed right after it: what the machine takes for the least a
-// save must write. Run by hand; prints the figures.
+// save must write. The first save after the load is shown on its own, with the peak memory
+// after it. Run by hand; prints the figures.
 #include "bench/Outils_Bench.h"
 #include "logbook/Carnet.h"
 #include "platform/Dialogues.h"
@@ -131,6 +132,19 @@ void saisirQSO(Carnet& c, const QString& ind, const QString& dep, const QString&
     entree(c, &Carnet::Remarques_A_KeyPress);
 }
 
+// The process's peak resident memory so far in MB (VmHWM, Linux), -1 where it cannot be read.
+double memoireMaxMo()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
 double ms(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
@@ -202,6 +216,8 @@ int main(int argc, char* argv[])
     c.Form_Load();
     std::printf("Log of %d QSOs, directory of %d records, loaded in %.0f ms\n\n", c.Liste_QSO->count(),
                 TailleNomenclature, ms(t));
+    const double memoireApresChargement = memoireMaxMo();
+    double memoireApresPremiere = 0;
 
     // Callsign check: history scan over the whole list (a callsign never worked), prefix and
     // directory lookups.
@@ -234,6 +250,8 @@ int main(int argc, char* argv[])
         auto_.push_back(ms(t));
         QCoreApplication::processEvents();  // the list placed and painted again
         autoEtEvenements.push_back(ms(t));
+        if (i == 0)
+            memoireApresPremiere = memoireMaxMo();
         t.restart();
         plateforme::ajouterLigneDUnTrait(QStringLiteral("Ajouts.log"), record);
         ajouts.push_back(ms(t));
@@ -253,6 +271,8 @@ int main(int argc, char* argv[])
     }
 
     afficher("Callsign check (scan + prefix + directory)", controles, 50);
+    // The first append after the load finds the log's bytes as read: no room kept, it copies them.
+    afficher("First save after the load (append)", {auto_.front()}, 10);
     afficher("Save, automatic date (append)", auto_, 10, 4);
     afficher("  the same, with the events that follow", autoEtEvenements, 10, 4);
     afficher("Save, manual date (date-order insert)", manuel, 300);
@@ -266,6 +286,8 @@ int main(int argc, char* argv[])
                 avecEvenements / sauvegarde, avecEvenements / sauvegarde <= 2 ? "met" : "MISSED");
     std::printf("\nLog now %d QSOs (%lld bytes)\n", c.Liste_QSO->count(),
                 plateforme::longueur(Station + QStringLiteral(".log")));
+    std::printf("Peak memory after the load %.0f MB, after the first save %.0f MB, at the end %.0f MB\n",
+                memoireApresChargement, memoireApresPremiere, memoireMaxMo());
 
     Carnet::detruireInstance();
     plateforme::retirerRepondeur();

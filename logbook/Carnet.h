@@ -35,7 +35,8 @@ public:
     void Depart_A_DblClick();
     void Locator_A_DblClick();
 
-    // Entry chain: mode to remarks
+    // Entry chain: mode to remarks. A QSO is never saved without a mode:
+    static inline const QString Mode_Vide = QStringLiteral("Attention vous devez entrer un mode de trafic");
     void Mode_A_KeyPress(int& KeyAscii);
     void Activ_A_KeyPress(int& KeyAscii);
     void Date_A_KeyPress(int& KeyAscii);
@@ -179,6 +180,9 @@ private:
     // The entry band back to the last band checked, and the band of the next QSO's lookups with
     // it: a QSO is written on the band it is marked on.
     void remettreBandeSaisie();
+    // The entry mode back to the mode last used: its item from "Mode Utilise", or the text the
+    // mode check accepted when it was typed outside the list.
+    void remettreModeSaisie();
     // Award export of the QSO just appended: the export window, shown modally.
     void Exporter_QSO_Apres_Ajout();
     // Enables or disables a button of the entry row; a button whose window is not part of the

@@ -132,10 +132,24 @@ void refuserIndicatif(Carnet& c, const QString& texte)
 // it.
 bool indicatifVerifie(Carnet& c)
 {
-    const QString texte = c.Indicatif_A->text();
+    const QString texte = c.Indicatif_A->text().trimmed();
+    c.Indicatif_A->setText(texte);
     if (!texte.isEmpty() && texte.toUpper() == Prog().Indicatif_Saisi)
         return true;
     refuserIndicatif(c, texte);
+    return false;
+}
+
+// A mode emptied since its check, or under edit, is asked for again: no QSO goes to the log
+// without one.
+bool modeVerifie(Carnet& c)
+{
+    if (!c.Mode_A->currentText().trimmed().isEmpty())
+        return true;
+    message(Carnet::Mode_Vide + QStringLiteral("\r\nLe QSO n'est pas enregistré."));
+    c.Mode_A->setEnabled(true);
+    Couleurs_Etat::colorer(c.Mode_A, Couleurs_Etat::aRemplir());
+    c.Mode_A->setFocus();
     return false;
 }
 
@@ -227,7 +241,7 @@ void Carnet::Enregistrer_Click()
 void Carnet::enregistrerNouveauQSO()
 {
     auto& p = Prog();
-    if (!bandeVerifiee(*this) || !indicatifVerifie(*this))
+    if (!bandeVerifiee(*this) || !indicatifVerifie(*this) || !modeVerifie(*this))
         return;
     if (Modele_QSO->nombre() >= station::NombreMaxQSO) {
         message(QStringLiteral("Le carnet contient deja %1 QSO, le maximum qu'il peut numeroter.\r\n"
@@ -438,11 +452,19 @@ void Carnet::enregistrerEdition()
         return;
     }
 
-    // Nor is an edited QSO without a callsign.
-    if (Indicatif_A->text().trimmed().isEmpty()) {
+    // Nor is an edited QSO without a callsign, or with a blank inside it (blanks around go).
+    Indicatif_A->setText(Indicatif_A->text().trimmed());
+    if (Indicatif_A->text().isEmpty()) {
         refuserIndicatif(*this, QString());
         return;
     }
+    if (station::contientBlanc(Indicatif_A->text())) {
+        message(station::IndicatifAvecBlanc + QStringLiteral("\r\nLa modification n'est pas enregistrée."));
+        Indicatif_A->setFocus();
+        return;
+    }
+    if (!modeVerifie(*this))
+        return;
 
     // The line from the fields, keeping its QSL status and QSL dates (record columns 128-154).
     // On the HF bands the locator field is emptied first: no locator is kept there.
@@ -538,7 +560,7 @@ void Carnet::remiseAZeroSaisie()
     auto& p = Prog();
     NB_Debug->setText(QStringLiteral("13"));
     remettreBandeSaisie();
-    choisirItem(Mode_A, Lit_Station_Entier(Cles_Registre::Mode_Utilise, 0, -1, Mode_A->count() - 1));
+    remettreModeSaisie();
 
     Indicatif_A->clear();
     Depart_A->clear();

@@ -255,7 +255,7 @@ void Carnet::Annuler_Click()
     auto& p = Prog();
     remettreBandeSaisie();
     choisirItem(Activ_A, Lit_Station_Entier(Cles_Registre::Activite, 0, -1, Activ_A->count() - 1));
-    choisirItem(Mode_A, Lit_Station_Entier(Cles_Registre::Mode_Utilise, 0, -1, Mode_A->count() - 1));
+    remettreModeSaisie();
 
     p.Edition_En_Cours = false;
     Item_En_Edition.clear();
@@ -311,9 +311,10 @@ void Carnet::Effacer_Click()
     p.Oublier_QSO_En_Cours();
     Enregistrer->setText(QStringLiteral("QSO Suivant"));
     viderSaisie(*this);
-    // The band shown is put back with the lookups' band; the recalled QSO's stays nowhere.
+    // The band shown is put back with the lookups' band, the mode with the mode last used; the
+    // recalled QSO's stay nowhere.
     remettreBandeSaisie();
-    fixerTexte(Mode_A, QStringLiteral("SSB"));
+    remettreModeSaisie();
     colorerSaisieRemplie(*this);
     ouvrirIndicatif(*this);
     Enregistrer->setEnabled(false);

@@ -142,6 +142,16 @@ void Carnet::remettreBandeSaisie()
     p.Bande_Courante = Bande_A->currentText();
 }
 
+void Carnet::remettreModeSaisie()
+{
+    const int index = Lit_Station_Entier(Cles_Registre::Mode_Utilise, 0, -1, Mode_A->count() - 1);
+    const QString& texte = Prog().Mode_Utilise;
+    if (index < 0 && !texte.isEmpty())
+        Mode_A->setEditText(texte);
+    else
+        choisirItem(Mode_A, index);
+}
+
 void Carnet::Indicatif_A_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != Entree) {
@@ -152,10 +162,17 @@ void Carnet::Indicatif_A_KeyPress(int& KeyAscii)
     if (enEdition())
         return;
     auto& p = Prog();
-    const QString texte = Indicatif_A->text();
-    // Blanks alone are no callsign either.
-    if (texte.trimmed().isEmpty()) {
+    // Blanks around the callsign are dropped before anything looks at it (blanks alone are no
+    // callsign); one inside is refused.
+    const QString texte = Indicatif_A->text().trimmed();
+    if (texte != Indicatif_A->text())
+        Indicatif_A->setText(texte);
+    if (texte.isEmpty()) {
         message(QStringLiteral("Attention vous devez entrer un indicatif"));
+        return;
+    }
+    if (station::contientBlanc(texte)) {
+        message(station::IndicatifAvecBlanc);
         return;
     }
     if (texte.size() >= 13) {
@@ -332,12 +349,19 @@ void Carnet::Mode_A_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != Entree || enEdition())
         return;
-    if (Mode_A->currentText().size() >= 8) {
+    const QString mode = Mode_A->currentText();
+    // A QSO without a mode is refused by the other loggers an export feeds.
+    if (mode.trimmed().isEmpty()) {
+        message(Mode_Vide);
+        return;
+    }
+    if (mode.size() >= 8) {
         message(QStringLiteral("Attention 6 caracteres maxi pour le mode de trafic"));
         return;
     }
     passerAuChamp(Mode_A, Activ_A);
     Ecrit_Station(Cles_Registre::Mode_Utilise, QString::number(indexListe(Mode_A)));
+    Prog().Mode_Utilise = mode;
 }
 
 void Carnet::Activ_A_KeyPress(int& KeyAscii)

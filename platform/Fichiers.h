@@ -65,6 +65,9 @@ QStringList lireLignes(const QString& nom);                // throws ErreurFichi
 // large file). Throws ErreurFichier before the first line when the file cannot be read.
 void parcourirLignes(const QString& nom, const std::function<void(const QString& ligne)>& ligne);
 QByteArray lireOctetsFichier(const QString& nom);          // the bytes as stored; throws ErreurFichier
+// The same in an array with room for `place` more bytes, for a file whose bytes are kept and
+// added to (the log under the QSO list): the first additions copy nothing.
+QByteArray lireOctetsFichier(const QString& nom, qsizetype place);
 void ecrireLignes(const QString& nom, const QStringList& lignes);   // atomic replace
 void ecrireOctets(const QString& nom, const QByteArray& octets);    // atomic replace
 // The same with the new content given as pieces, one after the other: a large file changed in

@@ -167,7 +167,7 @@ QStringList textes(const QListWidget* liste)
 
 void Fenetre_Fichier_Nomenclature::Ajouter_Click()
 {
-    const QString ind = Ind_Edit->text();
+    const QString ind = Ind_Edit->text().trimmed();
     const QString dep = Dep_Edit->text();
     const QString loc = Loc_Edit->text();
     const QString message = Fichier_Nomenclature::Controle_Ajout(ind, dep, loc, textes(Liste_Nomenclature));
@@ -185,7 +185,7 @@ void Fenetre_Fichier_Nomenclature::Ajouter_Click()
 
 void Fenetre_Fichier_Nomenclature::Editer_Click()
 {
-    const QString ind = Ind_Edit->text();
+    const QString ind = Ind_Edit->text().trimmed();
     const QString dep = Dep_Edit->text();
     const QString loc = Loc_Edit->text();
     const QString message = Fichier_Nomenclature::Controle_Edition(ind, dep, loc);

@@ -202,6 +202,8 @@ QString Controle_Ajout(const QString& indicatif, const QString& departement, con
         return caracteres;
     if (indicatif.isEmpty() || indicatif.size() > 10)
         return QStringLiteral("Attention pas d'indicatif ou indicatif superieur a 10 caracteres");
+    if (station::contientBlanc(indicatif))
+        return station::IndicatifAvecBlanc;
     if (locator.isEmpty() || locator.size() > 6)
         return QStringLiteral("Attention pas de locator ou locator superieur a 6 caracteres");
     if (departement.size() > 2)
@@ -225,6 +227,8 @@ QString Controle_Edition(const QString& indicatif, const QString& departement, c
         return caracteres;
     if (indicatif.size() > 10)
         return QStringLiteral("Attention Indicatif superieur a 10 caracteres");
+    if (station::contientBlanc(indicatif))
+        return station::IndicatifAvecBlanc;
     if (locator.size() > 6)
         return QStringLiteral("Attention locator superieur a 6 caracteres");
     if (departement.size() > 2)

@@ -45,6 +45,7 @@ namespace Fichier_Nomenclature {
 void Afficher(bool modal);
 // (The items themselves are built by station::itemNomenclature.)
 // Message of the first check of the add button that fails, empty when the record can be added.
+// The callsign comes without the blanks around it; one with a blank inside is refused.
 QString Controle_Ajout(const QString& indicatif, const QString& departement, const QString& locator,
                        const QStringList& items);
 // Same for the edit button (no duplicate check).

@@ -132,7 +132,7 @@ void oublierSelection()
 QByteArray lireJournalACharger(const QString& indicatif)
 {
     try {
-        return plateforme::lireOctetsFichier(nomJournal(indicatif));
+        return plateforme::lireOctetsFichier(nomJournal(indicatif), Lignes_Journal::OctetsEnReserve);
     } catch (const plateforme::ErreurFichier& e) {
         refuserJournal(indicatif, QStringLiteral("le journal n'a pas pu être chargé (%1) ; il ne sera pas modifié "
                                                  "tant qu'il n'aura pas été chargé")

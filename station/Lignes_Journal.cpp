@@ -11,7 +11,7 @@ namespace {
 QList<qsizetype> debutsCRLF(const char* p, qsizetype n)
 {
     QList<qsizetype> debuts;
-    debuts.reserve(n / 201 + 2);
+    debuts.reserve(n / 201 + 2 + Lignes_Journal::LignesEnReserve);
     qsizetype debut = 0;
     while (debut < n) {
         debuts.append(debut);
@@ -39,8 +39,8 @@ Lignes_Journal Lignes_Journal::depuis(const QByteArray& octets, qsizetype longue
         return l;
     }
     const QList<QByteArrayView> lignes = plateforme::decouperOctets(QByteArray::fromRawData(octets.constData(), longueur));
-    l.octets.reserve(longueur + lignes.size());
-    l.debuts.reserve(lignes.size() + 1);
+    l.octets.reserve(longueur + lignes.size() + OctetsEnReserve);
+    l.debuts.reserve(lignes.size() + 1 + LignesEnReserve);
     for (const QByteArrayView& ligne : lignes)
         l.ajouter(ligne);
     return l;

@@ -6,6 +6,11 @@
 #include <QList>
 
 struct Lignes_Journal {
+    // Records the list takes in after a load without copying the log: room kept for them when
+    // the log is read and cut into lines.
+    static constexpr qsizetype LignesEnReserve = 1024;
+    static constexpr qsizetype OctetsEnReserve = LignesEnReserve * 201;
+
     QByteArray octets;
     QList<qsizetype> debuts{0};
 

@@ -68,8 +68,15 @@ QString champNomenclature(const QString& ligne)
         const qsizetype fin = ligne.indexOf(QLatin1Char('"'), i + 1);
         return fin < 0 ? ligne.mid(i + 1) : ligne.mid(i + 1, fin - i - 1);
     }
-    const qsizetype virgule = ligne.indexOf(QLatin1Char(','), i);
-    return virgule < 0 ? ligne.mid(i) : ligne.mid(i, virgule - i);
+    // The blanks before an unquoted record are its own columns: skipped, they would move every
+    // field one column to the left (" F6ABC     75 JN18EU" read as department "5 ").
+    const qsizetype virgule = ligne.indexOf(QLatin1Char(','));
+    return virgule < 0 ? ligne : ligne.left(virgule);
+}
+
+bool contientBlanc(const QString& indicatif)
+{
+    return std::any_of(indicatif.begin(), indicatif.end(), [](QChar c) { return c.isSpace(); });
 }
 
 QString cleNomenclature(const QString& enregistrement)

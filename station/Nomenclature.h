@@ -12,8 +12,14 @@ namespace station {
 inline const QString FichierNomenclature = QStringLiteral("Nomenclature.txt");
 constexpr int LargeurIndicatifNomenclature = 10;
 
-// A line of the file read as one comma-separated field: leading blanks skipped, then either
-// the text between two double quotes or the text up to the first comma.
+// A callsign holds no blank: the directory's key and the log's column are read trimmed, so a
+// blank inside makes a station that no lookup or search finds. The entry and the editor drop
+// the blanks around a typed callsign and refuse one with a blank inside, with these words:
+inline const QString IndicatifAvecBlanc = QStringLiteral("Attention pas d'espace dans l'indicatif");
+bool contientBlanc(const QString& indicatif);
+
+// A line of the file read as one comma-separated field: the text between two double quotes
+// (blanks before the first skipped), or else the line up to its first comma, blanks kept.
 QString champNomenclature(const QString& ligne);
 // The key of a record or editor item: columns 1-10, blanks trimmed.
 QString cleNomenclature(const QString& enregistrement);

@@ -29,6 +29,10 @@ struct Variables_Programme {
     void Oublier_QSO_En_Cours();
     float Azimut_Calcule = 0;
     QString Distance_Calculee;
+    // The mode text the mode check accepted last ("" until then). "Mode Utilise" keeps an item
+    // index only (-1 for a typed mode): the entry row comes back to this text after a save, a
+    // cancel or a delete, so that the next QSO never starts from an empty mode.
+    QString Mode_Utilise;
 
     // Log and list
     int Nombre_QSO = 0;

@@ -5,12 +5,18 @@
 #include "platform/fichiers/Balayages.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace plateforme {
 
 using namespace interne;
 
 QByteArray lireOctetsFichier(const QString& nom)
+{
+    return lireOctetsFichier(nom, 0);
+}
+
+QByteArray lireOctetsFichier(const QString& nom, qsizetype place)
 {
     const QString c = chemin(nom);
     QFile f(c);
@@ -20,7 +26,10 @@ QByteArray lireOctetsFichier(const QString& nom)
         lever(c, numeroErreur(f.error(), c));
     // Read into an array of the file's size: QIODevice::readAll, reading on to the end, grows
     // and copies the whole array once it is full (3x the time on a 20 MB log, bench_sauvegarde).
-    QByteArray octets(f.size(), Qt::Uninitialized);
+    // An array of exactly its size grows at its first addition: a copy of the whole file.
+    QByteArray octets;
+    octets.reserve(qsizetype(f.size()) + std::max<qsizetype>(place, 0));
+    octets.resize(qsizetype(f.size()));
     qsizetype lu = 0;
     while (lu < octets.size()) {
         const qint64 n = f.read(octets.data() + lu, octets.size() - lu);

@@ -363,6 +363,37 @@ private Q_SLOTS:
         QCOMPARE(lire(chemin(Station + QStringLiteral("_Locator.txt"))),
                  marquer(modeles + QStringLiteral("_Locator.txt"),
                          {{QStringLiteral("JN42"), 5 + vhf - rangBande(QStringLiteral("50 Mhz"))}}));
+
+        // The same station again, its callsign typed between blanks; the mode field shows the
+        // mode typed last ("-1" in the settings), which Enter keeps. Nothing new, nothing asked.
+        ETAPE(saisir(QStringLiteral(" f6abc "), 0, "indicatif entre blancs"));
+        ETAPE(entree(0, "departement 2b"));
+        ETAPE(entree(0, "locator JN42AB"));
+        ETAPE(entree(0, "mode garde"));
+        ETAPE(entree(0, "activite"));
+        ETAPE(entree(0, "date gardee"));
+        ETAPE(saisir(QStringLiteral("1150"), 0, "debut"));
+        ETAPE(ecran_.ecrire(QStringLiteral("+")));
+        ETAPE(entree(0, "report recu"));
+        ETAPE(entree(0, "prenom"));
+        ETAPE(saisir(QStringLiteral("Bastia"), 0, "qth"));
+        ETAPE(entree(0, "remarques"));
+        ETAPE(entree(0, "enregistrer F6ABC encore"));
+        journal += ligne(QStringLiteral("F6ABC"), QStringLiteral("11:50"), QStringLiteral("2b"), QStringLiteral("JN42AB"),
+                         QStringLiteral("144 Mhz"), QStringLiteral("PSK"), QStringLiteral("BASTIA"), QStringLiteral("Paul"),
+                         QStringLiteral("545"), QStringLiteral("104"))
+                       .toLatin1() +
+                   "\r\n";
+        attendre([&] { return lire(chemin(Station + QStringLiteral(".log"))) == journal; }, 5000);
+        QCOMPARE(lire(chemin(Station + QStringLiteral(".log"))), journal);
+
+        // The mode field emptied: Enter is refused with its message.
+        ETAPE(saisir(QStringLiteral("F6ABC"), 0, "indicatif F6ABC encore"));
+        ETAPE(entree(0, "departement"));
+        ETAPE(entree(0, "locator"));
+        ETAPE(ecran_.touches({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+        ETAPE(entree(1, "mode vide"));
+        QCOMPARE(lire(chemin(Station + QStringLiteral(".log"))), journal);
     }
 };
 

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void annulation();
     void effacement();
     void effacementImpossible();
+    void editionSansBlancNiModeVide();
 };
 
 void TestEdition::rappel()
@@ -412,6 +413,12 @@ void TestEdition::effacement()
     const QStringList avant = journalType();
     Carnet& c = demarrer(env, avant);
     const QList<QByteArray> etatsAvant = fichiersEtat(env);
+    // A QSO begun with a mode typed outside the list: the delete comes back to that mode.
+    test::entree(c.Bande_A);
+    test::saisir(c.Indicatif_A, QStringLiteral("DL1ABC"));
+    c.Mode_A->setEditText(QStringLiteral("psk"));
+    test::entree(c.Mode_A);
+    env.oublierMessages();
 
     // No: nothing changes.
     doubleCliquer(c, 1);
@@ -437,7 +444,7 @@ void TestEdition::effacement()
     QCOMPARE(c.Indicatif_A->text(), QString());
     QVERIFY(c.Indicatif_A->isEnabled());
     QVERIFY(!c.Effacer->isEnabled());
-    QCOMPARE(c.Mode_A->currentText(), QStringLiteral("SSB"));
+    QCOMPARE(c.Mode_A->currentText(), QStringLiteral("psk"));
     // The deleted QSO's 144 MHz leaves the band field: the next QSO is shown, written and
     // marked on the band of its lookups.
     QCOMPARE(c.Bande_A->currentText(), QStringLiteral("14 Mhz"));
@@ -477,6 +484,36 @@ void TestEdition::effacementImpossible()
     QCOMPARE(c.Liste_QSO->count(), 3);
     QCOMPARE(c.Modele_QSO->item(0), station::itemListe(1, avant[0]));
     QCOMPARE(Prog().Nombre_QSO, 3);
+}
+
+// Under edit too, blanks around the callsign are dropped, a blank inside and an empty mode
+// refused: the log keeps the old line until the fields are right.
+void TestEdition::editionSansBlancNiModeVide()
+{
+    test::Environnement env;
+    const QStringList avant = journalType();
+    Carnet& c = demarrer(env, avant);
+    doubleCliquer(c, 0);
+    c.Editer->click();
+    const auto valider = [&](const QString& indicatif, const QString& mode, const QString& refus) {
+        c.Indicatif_A->setText(indicatif);
+        c.Mode_A->setEditText(mode);
+        env.oublierMessages();
+        c.Enregistrer->click();
+        QCOMPARE(env.textes(), refus.isEmpty() ? QStringList() : QStringList{refus});
+    };
+    valider(QStringLiteral("G4 ABC"), QStringLiteral("CW"),
+            QStringLiteral("Attention pas d'espace dans l'indicatif\r\nLa modification n'est pas enregistrée."));
+    QVERIFY(test::aLeFocus(c, c.Indicatif_A));
+    valider(QStringLiteral("G4ABC"), QString(), Carnet::Mode_Vide + QStringLiteral("\r\nLe QSO n'est pas enregistré."));
+    QVERIFY(test::aLeFocus(c, c.Mode_A));
+    QCOMPARE(test::lignesJournal(env, Station), avant);
+    QVERIFY(Prog().Edition_En_Cours);
+
+    valider(QStringLiteral(" G4ABC  "), QStringLiteral("FM"), QString());
+    QString attendu = avant[0];
+    attendu.replace(59, 7, QStringLiteral("FM     "));
+    QCOMPARE(test::lignesJournal(env, Station), (QStringList{attendu, avant[1], avant[2]}));
 }
 
 QTEST_MAIN(TestEdition)

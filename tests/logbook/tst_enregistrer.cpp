@@ -106,6 +106,8 @@ private Q_SLOTS:
     void listeLongueSuivie();
     void listeLueParLAccessibilite();
     void listeDefileeDeCote();
+    void modeGardeEtExige();
+    void indicatifEntreBlancs();
 };
 
 void TestEnregistrer::qsoCompletDateAutomatique()
@@ -470,8 +472,9 @@ void TestEnregistrer::indicatifNonVerifie()
     test::entree(c.Indicatif_A);
     QCOMPARE(Prog().Bande_Courante, QStringLiteral("50 Mhz"));
 
-    // The callsign checked, back in its field: saved, after the backup.
-    c.Indicatif_A->setText(QStringLiteral("ON4XYZ"));
+    // The callsign checked, back in its field (blanks around it do not count): saved, after the
+    // backup.
+    c.Indicatif_A->setText(QStringLiteral(" ON4XYZ "));
     env.oublierMessages();
     c.Enregistrer->click();
     QCOMPARE(env.textes(), QStringList{QStringLiteral("Sauvegarde automatique effectuée")});
@@ -701,6 +704,61 @@ void TestEnregistrer::listeDefileeDeCote()
                 differents += vu.pixel(x, y) != frais.pixel(x, y);
         QVERIFY2(differents == 0, qPrintable(QStringLiteral("%1 pixels differ at %2").arg(differents).arg(cote->value())));
     }
+}
+
+// A mode typed outside the list ("cw", kept in lower case) is written "-1" in the settings; the
+// entry row still comes back to it after a save and a cancel, so that Enter keeps it for the
+// next QSO. A mode emptied after its check stops the save.
+void TestEnregistrer::modeGardeEtExige()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true);
+    c.Mode_A->setEditText(QStringLiteral("cw"));
+    taperQSO(c, {QStringLiteral("DL1ABC"), {}, {}, 0, {}, {}, {}, QString(), QString(), QString()});
+    c.Enregistrer->click();
+    QCOMPARE(reglage(QStringLiteral("Mode Utilise")), QStringLiteral("-1"));
+    QCOMPARE(c.Mode_A->currentText(), QStringLiteral("cw"));
+    taperQSO(c, {QStringLiteral("G4XYZ"), {}, {}, 0, {}, {}, {}, QString(), QString(), QString()});
+    c.Enregistrer->click();
+    const QStringList lignes = test::lignesJournal(env, Station);
+    QCOMPARE(lignes.size(), 2);
+    for (const QString& l : lignes)
+        QCOMPARE(l.mid(59, 9), QStringLiteral("cw       "));
+    c.Annuler->click();
+    QCOMPARE(c.Mode_A->currentText(), QStringLiteral("cw"));
+
+    // Emptied after its Enter: nothing written, the mode asked for.
+    taperQSO(c, {QStringLiteral("ON4XYZ"), {}, {}, 0, {}, {}, {}, QString(), QString(), QString()});
+    c.Mode_A->setEditText(QStringLiteral(" "));
+    const auto avant = test::instantane(env.dossier());
+    env.oublierMessages();
+    c.Enregistrer->click();
+    QCOMPARE(env.textes(), QStringList{Carnet::Mode_Vide + QStringLiteral("\r\nLe QSO n'est pas enregistré.")});
+    QVERIFY(test::instantane(env.dossier()) == avant);
+    QVERIFY(test::aLeFocus(c, c.Mode_A));
+    QCOMPARE(Prog().Nombre_QSO, 2);
+}
+
+// Blanks around a typed callsign never reach the log nor the directory; one inside stops the
+// chain at the callsign.
+void TestEnregistrer::indicatifEntreBlancs()
+{
+    test::Environnement env;
+    Carnet& c = demarrer(env, 10, true);
+    taperQSO(c, {QStringLiteral(" f6abc  "), QStringLiteral("75"), QStringLiteral("jn18eu"), 0, {}, {}, {}, QString(),
+                 QString(), QString()});
+    QCOMPARE(c.Indicatif_A->text(), QStringLiteral("F6ABC"));
+    c.Enregistrer->click();
+    QCOMPARE(test::lignesJournal(env, Station).value(0).mid(10, 12), QStringLiteral("F6ABC       "));
+    QCOMPARE(test::lireOctets(env.chemin(QStringLiteral("Nomenclature.txt"))),
+             test::enAnsi({QStringLiteral("F6ABC      75 JN18EU")}));
+
+    test::entree(c.Bande_A);
+    env.oublierMessages();
+    test::saisir(c.Indicatif_A, QStringLiteral("f6 abc"));
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Attention pas d'espace dans l'indicatif")});
+    QVERIFY(test::aLeFocus(c, c.Indicatif_A));
+    QCOMPARE(Prog().Indicatif_Saisi, QString());
 }
 
 QTEST_MAIN(TestEnregistrer)

@@ -252,8 +252,27 @@ void TestSaisie::indicatif()
     QCOMPARE(c.Indicatif_A->text(), QStringLiteral("F1ABCDEFGHIJK"));
     QCOMPARE(env.textes(), QStringList{QStringLiteral("Attention 12 caracteres maxi pour l'indicatif")});
     QVERIFY(!c.Depart_A->isEnabled());
+    // A blank inside: refused. Blanks around: dropped before the checks (with them the text
+    // has 14 characters) and the history.
+    c.Indicatif_A->clear();
+    env.oublierMessages();
+    test::saisir(c.Indicatif_A, QStringLiteral("f1 abc"));
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Attention pas d'espace dans l'indicatif")});
+    QVERIFY(!c.Depart_A->isEnabled());
+    QVERIFY(test::aLeFocus(c, c.Indicatif_A));
+    c.Indicatif_A->clear();
+    test::saisir(c.Indicatif_A, QStringLiteral(" F1ABCDEFGHIJ "));
+    QCOMPARE(c.Indicatif_A->text(), QStringLiteral("F1ABCDEFGHIJ"));
+    QCOMPARE(Prog().Indicatif_Saisi, QStringLiteral("F1ABCDEFGHIJ"));
+    c.Annuler_Click();
+    test::saisir(c.Indicatif_A, QStringLiteral("  f1abc "));
+    QCOMPARE(c.Indicatif_A->text(), QStringLiteral("F1ABC"));
+    QCOMPARE(Prog().Indicatif_Saisi, QStringLiteral("F1ABC"));
+    QCOMPARE(c.Label5->text(), QStringLiteral("Contacté le 01/02/24"));
+    QVERIFY(test::aLeFocus(c, c.Depart_A));
 
     // Typed in lower case, shown in capitals; worked twice: the oldest QSO answers.
+    c.Annuler_Click();
     c.Indicatif_A->clear();
     env.oublierMessages();
     test::saisir(c.Indicatif_A, QStringLiteral("f1abc"));
@@ -418,6 +437,15 @@ void TestSaisie::modeEtActivite()
     Carnet& c = test::demarrerStation(env, surBande(4));
     test::entree(c.Bande_A);
     test::saisir(c.Indicatif_A, QStringLiteral("DL1ABC"));
+    env.oublierMessages();
+
+    // Empty, or blanks alone: refused, nothing written.
+    c.Mode_A->setEditText(QStringLiteral("  "));
+    test::entree(c.Mode_A);
+    QCOMPARE(env.textes(), QStringList{QStringLiteral("Attention vous devez entrer un mode de trafic")});
+    QVERIFY(!c.Activ_A->isEnabled());
+    QVERIFY(test::aLeFocus(c, c.Mode_A));
+    QCOMPARE(reglage(QStringLiteral("Mode Utilise")), QStringLiteral("0"));
     env.oublierMessages();
 
     // Seven characters pass, eight are refused with the message that says 6.

@@ -127,6 +127,8 @@ private Q_SLOTS:
         QTest::newRow("sans locator") << "F1AAA" << "75" << "" << "Attention pas de locator ou locator superieur a 6 caracteres";
         QTest::newRow("locator de 7") << "F1AAA" << "75" << "JN18EUX" << "Attention pas de locator ou locator superieur a 6 caracteres";
         QTest::newRow("departement de 3") << "F1AAA" << "975" << "JN18EU" << "Attention departement superieur a 2 caracteres";
+        QTest::newRow("blanc dans l'indicatif") << "F1 AAA" << "75" << "JN18EU" << "Attention pas d'espace dans l'indicatif";
+        QTest::newRow("doublon entre blancs") << " F6ABC " << "78" << "JN18" << "Attention l'indicatif F6ABC est deja present dans le fichier";
     }
 
     void refusAjout()
@@ -147,6 +149,11 @@ private Q_SLOTS:
         saisir("F1ABCDEFGH", "", "IN88");
         cliquer("Ajouter");
         QCOMPARE(elements().last(), QStringLiteral("F1ABCDEFGH      IN88"));
+        // Ten characters between blanks: the blanks are not part of the callsign.
+        saisir(" F2ABCDEFGH ", "", "IN88");
+        cliquer("Ajouter");
+        QCOMPARE(env->textes(), QStringList());
+        QCOMPARE(elements().last(), QStringLiteral("F2ABCDEFGH      IN88"));
     }
 
     void edition()
@@ -182,6 +189,7 @@ private Q_SLOTS:
         QTest::newRow("11 caracteres") << "F1ABCDEFGHI" << "75" << "JN18EU" << "Attention Indicatif superieur a 10 caracteres";
         QTest::newRow("locator de 7") << "F1AAA" << "75" << "JN18EUX" << "Attention locator superieur a 6 caracteres";
         QTest::newRow("departement de 3") << "F1AAA" << "975" << "JN18EU" << "Attention departement superieur a 2 caracteres";
+        QTest::newRow("blanc dans l'indicatif") << "F1 AAA" << "75" << "JN18EU" << "Attention pas d'espace dans l'indicatif";
     }
 
     void refusEdition()

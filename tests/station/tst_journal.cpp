@@ -391,6 +391,27 @@ private Q_SLOTS:
         QCOMPARE(test::lireOctets(env.chemin("F5ABC.log")).size(), 201);
     }
 
+    // The log is read with room for the QSOs of a session: adding them to the list neither
+    // moves nor copies the bytes of the log, whatever its line ends.
+    void ajoutsSansCopieDuJournal()
+    {
+        test::Environnement env(false);
+        Prog().Indicatif_Station = QStringLiteral("F5ABC");
+        Carnet& c = Carnet::instance();
+        QStringList lignes;
+        for (int i = 0; i < 2000; ++i)
+            lignes << qso("01/01/26", "10:00", QStringLiteral("F%1AA").arg(i));
+        for (const QByteArray& octets : {test::enAnsi(lignes), test::enAnsi(lignes).replace("\r\n", "\n")}) {
+            test::ecrireOctets(env.chemin("F5ABC.log"), octets);
+            Charge_Liste_QSO("F5ABC");
+            const char* donnees = c.Modele_QSO->octets().constData();
+            for (int i = 0; i < 500; ++i)
+                c.Modele_QSO->ajouter(qso("02/01/26", "10:00", QStringLiteral("G%1AA").arg(i)));
+            QCOMPARE(c.Modele_QSO->nombre(), 2500);
+            QVERIFY(c.Modele_QSO->octets().constData() == donnees);
+        }
+    }
+
     void enregistrementInterrompuMisDeCote()
     {
         test::Environnement env(false);

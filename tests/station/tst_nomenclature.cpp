@@ -37,6 +37,9 @@ private Q_SLOTS:
         QTest::newRow("arret a la virgule") << QStringList{"F1AAA      13 JN23AB,F1AAA 99"} << "F1AAA" << "13" << "JN23AB";
         QTest::newRow("guillemets") << QStringList{"\"F1AAA      13 JN,23\""} << "F1AAA" << "13" << "JN,23";
         QTest::newRow("fichier vide") << QStringList{} << "F1AAA" << "" << "";
+        // A record that starts with a blank is read at its own columns, never one to the left.
+        QTest::newRow("blanc en tete") << QStringList{" F6ABC     75 JN18EU", "F6ABC      31 JN03TJ"} << "F6ABC" << "75"
+                                       << "JN18EU";
     }
     void recherche()
     {
@@ -171,9 +174,9 @@ private Q_SLOTS:
 
     void listeDeLEditeur()
     {
-        ecrire({"F1AAA      13 JN23AB", "", "F6XYZ      5    JN18,reste", "   "});
+        ecrire({"F1AAA      13 JN23AB", "", "F6XYZ      5    JN18,reste", "   ", " F6ABC     75 JN18EU"});
         const QStringList items = station::lireNomenclature();
-        QCOMPARE(items, (QStringList{"F1AAA      13 JN23AB", "F6XYZ      5    JN18"}));
+        QCOMPARE(items, (QStringList{"F1AAA      13 JN23AB", "F6XYZ      5    JN18", " F6ABC     75 JN18EU"}));
         QString i, d, l;
         station::champsNomenclature(items.at(1), i, d, l);
         QCOMPARE(i, QStringLiteral("F6XYZ"));
