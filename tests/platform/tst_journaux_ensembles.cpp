@@ -205,10 +205,11 @@ private Q_SLOTS:
         QVERIFY(test::instantane(env.dossier()) == maintenant);
         if (ailleurs) {
             QVERIFY(test::instantane(dossierJeu) == avantDemarrage);
-            // Declared, the folder's set is finished by a start that finds its journal.
+            // Declared, the folder's set is taken up by a start that finds its journal: undone,
+            // its renames had not begun.
             QVERIFY(QFile::rename(env.chemin(j.first()), env.chemin(".Velmarin~ensemble~" + j.first().mid(28, 6))));
             QVERIFY(demarrer({autre.path()}).isEmpty());
-            QVERIFY(test::instantane(dossierJeu) == apres(avantJeu, jeu()));
+            QVERIFY(test::instantane(dossierJeu) == avantJeu);
         }
     }
 
