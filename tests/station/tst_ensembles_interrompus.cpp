@@ -123,6 +123,43 @@ private Q_SLOTS:
                                                                       : test::lireOctets(env.chemin("FXXXX" + suffixe)));
     }
 
+    // Renames failing from the first on (a disk turned read-only, a lasting fault): nothing was
+    // replaced, and the operator reads so; nothing is left for the next start, which changes
+    // nothing, and this run writes the station's files as before.
+    void disqueEnPanneDesLePremier_data()
+    {
+        QTest::addColumn<bool>("restauration");
+        QTest::newRow("restauration") << true;
+        QTest::newRow("remise à zéro") << false;
+    }
+    void disqueEnPanneDesLePremier()
+    {
+        QFETCH(bool, restauration);
+        test::Environnement env;
+        test::StationTest s;
+        s.journal = test::journalEssai(3);
+        Carnet& c = test::demarrerStation(env, s);
+        QVERIFY(echange::sauvegarder(Indicatif, echange::prefixeSauvegarde(Indicatif)).isEmpty());
+        Ajoute_QSO_Log(test::journalEssai(4).last());
+        const Instantane avant = test::instantane(env.dossier());
+        {
+            const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EROFS, true);
+            if (restauration)
+                c.Mnu_Restauration_Click();
+            else
+                c.Mnu_RAZ_All_Click();
+        }
+        const QString message = env.textes().last();
+        QVERIFY2(message.contains("Aucun fichier n'a été modifié") && !message.contains("prochain démarrage"),
+                 qPrintable(message));
+        QVERIFY(test::instantane(env.dossier()) == avant);
+        Ajoute_QSO_Log(test::journalEssai(5).last());
+        const Instantane ecrit = test::instantane(env.dossier());
+        redemarrer(env);
+        QVERIFY2(env.messages.empty(), qPrintable(env.textes().join('|')));
+        QVERIFY(test::instantane(env.dossier()) == ecrit);
+    }
+
     // A backup killed while it writes its copies, before its journal: the hidden whole copies
     // of the log it leaves in the station's backup folder (its own, or one the operator chose)
     // go at the next start.
