@@ -162,6 +162,9 @@ QStringList nettoyerRestes(const std::function<bool(const QString& nomFichier)>&
 // Returns one French notice for the operator for each. Only for a folder no other running copy
 // writes.
 QStringList reprendreEnsembles(const QString& dossier, const QStringList& autresDossiers = {});
+// Whether the next start (given `autresDossiers`) takes up a set of files written in `dossier`,
+// as reprendreEnsembles judges it by real paths: a set is begun nowhere else.
+bool dossierRepris(const QString& dossier, const QStringList& autresDossiers);
 
 // The scratch files of the door: "." + the name of the file they stand in for + MarqueBrouillon +
 // 6 letters or digits, a form no person gives a file. True for a name of exactly that form

@@ -218,11 +218,27 @@ QString reprendreEnsemble(const QByteArray& journal, bool annulation, const QSet
 
 using namespace interne;
 
-QStringList reprendreEnsembles(const QString& dossier, const QStringList& autresDossiers)
+namespace {
+
+// The real paths of the folders whose sets a start of `programme` takes up.
+QSet<QString> dossiersReels(const QString& programme, const QStringList& autres)
 {
     QSet<QString> dossiers;
-    for (const QString& d : dossiersEnsembles(dossier, autresDossiers))
+    for (const QString& d : dossiersEnsembles(programme, autres))
         dossiers.insert(cheminReel(d));
+    return dossiers;
+}
+
+} // namespace
+
+bool dossierRepris(const QString& dossier, const QStringList& autresDossiers)
+{
+    return dossiersReels(dossierProgramme(), autresDossiers).contains(cheminReel(dossier));
+}
+
+QStringList reprendreEnsembles(const QString& dossier, const QStringList& autresDossiers)
+{
+    const QSet<QString> dossiers = dossiersReels(dossier, autresDossiers);
     // Every set is taken up anew: only those kept again for the next start stay refused.
     oublierEnSuspens();
     QStringList avis;

@@ -191,6 +191,34 @@ private Q_SLOTS:
         QVERIFY(test::instantane(dossier) == sauvegarde);
     }
 
+    // The station's own backup folder a link to another disk: a backup killed after its first
+    // rename is finished by the next start there, which leaves no hidden copy and the link.
+    void sauvegardeDansUnDossierLie()
+    {
+        test::Environnement env;
+        QTemporaryDir autreDisque;
+        QVERIFY(QFile::link(autreDisque.path(), env.chemin(Indicatif)));
+        test::StationTest s;
+        s.journal = test::journalEssai(20);
+        test::demarrerStation(env, s);
+        const QString prefixe = echange::prefixeSauvegarde(Indicatif);
+        QVERIFY(echange::sauvegarder(Indicatif, prefixe).isEmpty());
+        Ajoute_QSO_Log(test::journalEssai(21).last());
+        QVERIFY(test::tuerAvantAppel(test::Appel::Rename, 2, [&] { echange::sauvegarder(Indicatif, prefixe); }));
+        redemarrer(env);
+        QVERIFY2(env.messages.empty(), qPrintable(env.textes().join('|')));
+        QVERIFY(QFileInfo(env.chemin(Indicatif)).isSymLink());
+        const Instantane sauvegarde = test::instantane(autreDisque.path());
+        QCOMPARE(sauvegarde.size(), size_t(echange::Jeu_Sauvegarde().size()));
+        for (const echange::FichierSauvegarde& f : echange::Jeu_Sauvegarde())
+            QCOMPARE(sauvegarde.at(Indicatif + f.suffixeSauvegarde), test::lireOctets(env.chemin(Indicatif + f.suffixeSource)));
+        // A backup to a place the start would not look at is not begun.
+        QTemporaryDir ailleurs;
+        const QStringList echecs = echange::sauvegarder(Indicatif, ailleurs.path() + '/' + Indicatif);
+        QVERIFY2(echecs.size() == 1 && echecs.first().contains("Aucun fichier n'a été modifié"), qPrintable(echecs.join('|')));
+        QVERIFY(test::instantane(ailleurs.path()).empty());
+    }
+
     // A new station's files written as one, the set finished by a start; the station's log
     // then holds QSOs when a copy of the folder brings back an undo journal of that set. The
     // start deletes nothing: it says so once and keeps the journal aside.
