@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -163,6 +164,7 @@ private Q_SLOTS:
         QTest::newRow("fichier modifié sur place depuis, même longueur") << "modifie";
         QTest::newRow("journal ancien revenu, fichiers changés depuis") << "perime";
         QTest::newRow("annulation d'une création revenue") << "perime-annulation";
+        QTest::newRow("cible remplacée depuis par un lien") << "cible-lien";
     }
     void journalNonReconnu()
     {
@@ -217,6 +219,11 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::ReadWrite) && f.write("ANCIEN LOG\r\n") == 12);
             f.close();
         }
+        if (cas == "cible-lien") {
+            // The department file, still old, moved elsewhere and a link left in its place.
+            QVERIFY(QFile::rename(env.chemin("F5ABC_Departement.txt"), autre.filePath("Departement.txt")));
+            QVERIFY(QFile::link(autre.filePath("Departement.txt"), env.chemin("F5ABC_Departement.txt")));
+        }
         if (cas.startsWith("perime")) {
             // The set is finished, the station goes on; then a copy of the folder brings the
             // journal back.
@@ -247,6 +254,8 @@ private Q_SLOTS:
             QVERIFY2(maintenant.count(nom) && maintenant.at(nom) == octets, qPrintable(nom));
         }
         QCOMPARE(test::lireOctets(env.chemin("Autre.txt")), autreTexte);
+        if (cas == "cible-lien")
+            QVERIFY(QFileInfo(env.chemin("F5ABC_Departement.txt")).isSymLink());
         // Told once; the next start leaves the files it names alone too.
         QVERIFY(demarrer().isEmpty());
         QVERIFY(test::instantane(env.dossier()) == maintenant);
@@ -442,6 +451,67 @@ private Q_SLOTS:
         QVERIFY(test::instantane(env.dossier()) == suspendu);
         QVERIFY(demarrer().isEmpty());
         QVERIFY(test::instantane(env.dossier()) == (nouveau ? apres(avant, jeu()) : avant));
+        // Taken up, the set's files are written again.
+        for (const NouveauContenu& f : jeu()) {
+            try {
+                ajouterLigne(f.nom, "QSO de plus");
+            } catch (const ErreurFichier& e) {
+                QFAIL(qPrintable(e.messageFrancais()));
+            }
+        }
+    }
+
+    // A set the start can finish but not undo (the old content of a file already replaced is
+    // gone), renames failing at that start: everything is kept for the next one, and this run
+    // writes none of its files.
+    void ensembleQuiNePeutQueFinir()
+    {
+        test::Environnement env(false);
+        planterAnciens(env.dossier());
+        const Instantane avant = test::instantane(env.dossier());
+        tuerAuRenommage(jeu(), 2);
+        const QString journal = env.chemin(journaux(env.dossier()).value(0));
+        const QByteArray ancienLog = QByteArray::fromHex(test::lireOctets(journal).split('\n')[1].split(' ')[2]);
+        QVERIFY(QFile::remove(QFile::decodeName(ancienLog)));
+        const Instantane interrompu = test::instantane(env.dossier());
+        {
+            const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EIO, true);
+            const QStringList avis = demarrer();
+            QCOMPARE(avis.size(), 1);
+            QVERIFY2(avis.first().contains("au prochain démarrage"), qPrintable(avis.first()));
+        }
+        for (const NouveauContenu& f : jeu())
+            QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterLigne(f.nom, "QSO de plus"));
+        QVERIFY(test::instantane(env.dossier()) == interrompu);
+        QVERIFY(demarrer().isEmpty());
+        QVERIFY(test::instantane(env.dossier()) == apres(avant, jeu()));
+    }
+
+    // The undo of a set whose rename failed makes the old contents' return durable before it
+    // removes any new content: when that sync fails, both stay for the next start, and the
+    // error says so.
+    void annulationSynchronisee()
+    {
+        test::Environnement env(false);
+        synchroniserSurDisque(true);
+        const auto sansSynchro = qScopeGuard([] { synchroniserSurDisque(false); });
+        planterAnciens(env.dossier());
+        const Instantane avant = test::instantane(env.dossier());
+        // Three new contents, the folder, the journal and its folder, the folder once the journal
+        // has its undo name; then the folder once the old contents are back.
+        try {
+            const test::Panne renommage(test::Appel::Rename, 2, test::Effet::Echec, EIO);
+            const test::Panne synchro(test::Appel::Fsync, 8, test::Effet::Echec, EIO);
+            ecrireEnsemble(jeu());
+            QFAIL("the set went through");
+        } catch (const ErreurFichier& e) {
+            QVERIFY(e.enSuspens);
+        }
+        for (const auto& [nom, octets] : avant)
+            QCOMPARE(test::lireOctets(env.chemin(nom)), octets);
+        QVERIFY(test::instantane(env.dossier()).size() > avant.size());
+        QVERIFY(demarrer().isEmpty());
+        QVERIFY(test::instantane(env.dossier()) == avant);
     }
 
     // A close that fails (a late write error of a network share): the replacement or the
