@@ -102,6 +102,22 @@ bool contientQuelquePart(const Instantane& dossier, const QByteArray& octets)
     return false;
 }
 
+// A start while renames fail keeps the set of the journal in `dossier` whole, says so once, and
+// this run then writes none of its files.
+void garderAuDemarrageEnPanne(const QString& dossier)
+{
+    const Instantane avant = test::instantane(dossier);
+    {
+        const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EIO, true);
+        const QStringList avis = demarrer();
+        QCOMPARE(avis.size(), 1);
+        QVERIFY2(avis.first().contains("au prochain démarrage"), qPrintable(avis.first()));
+    }
+    for (const NouveauContenu& f : jeu())
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterLigne(f.nom, "QSO de plus"));
+    QVERIFY(test::instantane(dossier) == avant);
+}
+
 // Replaces `octets` in place at `position` of the file, its size and modification time kept.
 void retoucherSurPlace(const QString& fichier, qint64 position, const QByteArray& octets)
 {
@@ -439,16 +455,10 @@ private Q_SLOTS:
         const Instantane suspendu = test::instantane(env.dossier());
         for (const auto& [nom, octets] : avant)
             QVERIFY2(contientQuelquePart(suspendu, octets), qPrintable(nom));
-        {
-            const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EIO, true);
-            const QStringList avis = demarrer();
-            QCOMPARE(avis.size(), 1);
-            QVERIFY2(avis.first().contains("au prochain démarrage"), qPrintable(avis.first()));
-        }
         // Kept again by that start, the set's files stay out of this run's writes.
-        for (const NouveauContenu& f : jeu())
-            QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterLigne(f.nom, "QSO de plus"));
-        QVERIFY(test::instantane(env.dossier()) == suspendu);
+        garderAuDemarrageEnPanne(env.dossier());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(demarrer().isEmpty());
         QVERIFY(test::instantane(env.dossier()) == (nouveau ? apres(avant, jeu()) : avant));
         // Taken up, the set's files are written again.
@@ -473,16 +483,9 @@ private Q_SLOTS:
         const QString journal = env.chemin(journaux(env.dossier()).value(0));
         const QByteArray ancienLog = QByteArray::fromHex(test::lireOctets(journal).split('\n')[1].split(' ')[2]);
         QVERIFY(QFile::remove(QFile::decodeName(ancienLog)));
-        const Instantane interrompu = test::instantane(env.dossier());
-        {
-            const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EIO, true);
-            const QStringList avis = demarrer();
-            QCOMPARE(avis.size(), 1);
-            QVERIFY2(avis.first().contains("au prochain démarrage"), qPrintable(avis.first()));
-        }
-        for (const NouveauContenu& f : jeu())
-            QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterLigne(f.nom, "QSO de plus"));
-        QVERIFY(test::instantane(env.dossier()) == interrompu);
+        garderAuDemarrageEnPanne(env.dossier());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(demarrer().isEmpty());
         QVERIFY(test::instantane(env.dossier()) == apres(avant, jeu()));
     }

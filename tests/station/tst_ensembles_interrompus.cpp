@@ -44,6 +44,18 @@ Carnet& redemarrer(test::Environnement& env)
     return c;
 }
 
+// A station of three QSOs backed up, then a fourth saved.
+Carnet& stationSauvegardee(test::Environnement& env)
+{
+    test::StationTest s;
+    s.journal = test::journalEssai(3);
+    Carnet& c = test::demarrerStation(env, s);
+    if (!echange::sauvegarder(Indicatif, echange::prefixeSauvegarde(Indicatif)).isEmpty())
+        qFatal("the first backup failed");
+    Ajoute_QSO_Log(test::journalEssai(4).last());
+    return c;
+}
+
 } // namespace
 
 class TestEnsemblesInterrompus : public QObject {
@@ -68,11 +80,7 @@ private Q_SLOTS:
         QFETCH(int, reprise);
         QFETCH(bool, nouveau);
         test::Environnement env;
-        test::StationTest s;
-        s.journal = test::journalEssai(3);
-        Carnet& c = test::demarrerStation(env, s);
-        QVERIFY(echange::sauvegarder(Indicatif, echange::prefixeSauvegarde(Indicatif)).isEmpty());
-        Ajoute_QSO_Log(test::journalEssai(4).last());
+        Carnet& c = stationSauvegardee(env);
         const Instantane avant = fichiersStation(env);
         {
             const test::Panne panne(test::Appel::Rename, [&](int n) {
@@ -136,11 +144,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, restauration);
         test::Environnement env;
-        test::StationTest s;
-        s.journal = test::journalEssai(3);
-        Carnet& c = test::demarrerStation(env, s);
-        QVERIFY(echange::sauvegarder(Indicatif, echange::prefixeSauvegarde(Indicatif)).isEmpty());
-        Ajoute_QSO_Log(test::journalEssai(4).last());
+        Carnet& c = stationSauvegardee(env);
         const Instantane avant = test::instantane(env.dossier());
         {
             const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EROFS, true);
