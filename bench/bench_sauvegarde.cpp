@@ -15,7 +15,7 @@ namespace {
 
 constexpr int N = 99999;
 constexpr int Essais = 9;
-constexpr double Cible = 2.0;
+constexpr double Cible = 1.5;
 
 } // namespace
 

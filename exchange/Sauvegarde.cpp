@@ -3,6 +3,7 @@
 #include "platform/Fichiers.h"
 #include "station/Cles_Registre.h"
 #include "station/Fenetres_Station.h"
+#include "station/Fichiers_Etat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,8 +69,15 @@ QString prefixeRestauration(const QString& indicatif, bool& commun)
 
 QStringList sauvegarder(const QString& indicatif, const QString& prefixe)
 {
+    const QString dossier = QFileInfo(plateforme::chemin(prefixe)).absolutePath();
     if (prefixe == prefixeSauvegardeDefaut(indicatif))
-        QDir().mkpath(QFileInfo(plateforme::chemin(prefixe)).absolutePath());
+        QDir().mkpath(dossier);
+    // Begun only where the next start would finish or undo it, were it cut short.
+    if (QFileInfo(dossier).isDir() && !plateforme::dossierRepris(dossier, station::Dossiers_Sauvegarde()))
+        return {QStringLiteral("Sauvegarde impossible dans le dossier « %1 » : ce n'est pas le dossier de sauvegarde "
+                               "choisi pour la station %2, et une sauvegarde interrompue n'y serait pas reprise au "
+                               "prochain démarrage. Aucun fichier n'a été modifié.")
+                    .arg(QDir::toNativeSeparators(dossier), indicatif)};
     // Files a restore left half-replaced for the next start are of neither the old station nor
     // the new one: no backup of them replaces a whole one.
     for (const FichierSauvegarde& f : Jeu_Sauvegarde()) {

@@ -97,12 +97,12 @@ void copier(const QString& source, const QString& cible);  // atomic replace of 
 // is met before anything is written; on any failure every target stays as it was (a file that
 // did not exist stays absent) and the error names the file of the set that failed. Before the
 // first rename the set is recorded in a journal in the program folder (each new content, the
-// file it replaces and a second name of the old one, with the size and checksum of both, or
-// their identity where the folder makes links),
+// file it replaces and a second name of the old one, with the size and checksum of both),
 // synced: a set cut short by a kill or a power cut is finished, or undone, whole by the next
-// start (reprendreEnsembles), before anything writes. When a failure lasts (renames failing
-// from one on) so that the set can be neither finished nor undone, nothing more is removed and
-// the error says so (ErreurFichier::enSuspens): the next start finishes or undoes it.
+// start (reprendreEnsembles), before anything writes. A set whose first rename fails replaced
+// nothing: it is undone at once and leaves no journal. When a failure lasts (renames failing
+// from a later one on) so that the set can be neither finished nor undone, nothing more is
+// removed and the error says so (ErreurFichier::enSuspens): the next start finishes or undoes it.
 struct NouveauContenu {
     QString nom;
     QByteArray octets;
@@ -162,12 +162,15 @@ QStringList nettoyerRestes(const std::function<bool(const QString& nomFichier)>&
 // ecrireEnsemble), touching only the files it can prove the set wrote: targets (by their real
 // paths) in `dossier`, a folder right inside it (not a link) or `autresDossiers`, new and old
 // contents under the door's scratch names beside them, each file in a state the set could have
-// left (sizes and checksums, or file identities, of the journal). Any other journal is obeyed
+// left (sizes and checksums of the journal); a set whose renames had not begun is undone. Any other journal is obeyed
 // in nothing and kept aside under a name that says so; a set that cannot be taken up now
 // (renames failing) is kept whole for the next start, and this run writes none of its files.
 // Returns one French notice for the operator for each. Only for a folder no other running copy
 // writes.
 QStringList reprendreEnsembles(const QString& dossier, const QStringList& autresDossiers = {});
+// Whether the next start (given `autresDossiers`) takes up a set of files written in `dossier`,
+// as reprendreEnsembles judges it by real paths: a set is begun nowhere else.
+bool dossierRepris(const QString& dossier, const QStringList& autresDossiers);
 
 // The scratch files of the door: "." + the name of the file they stand in for + MarqueBrouillon +
 // 6 letters or digits, a form no person gives a file. True for a name of exactly that form

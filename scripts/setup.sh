@@ -11,6 +11,7 @@ PAQUETS=(
   xvfb xauth socat poppler-utils gstreamer1.0-plugins-good
   openbox xdotool x11-utils
   clang libclang-rt-14-dev
+  libxxhash-dev
 )
 
 manquants=()

@@ -210,18 +210,25 @@ bool estFichierTemporaire(const QString& nomFichier)
     return modele.match(nomFichier).hasMatch();
 }
 
-void Nettoie_Restes()
+QStringList Dossiers_Sauvegarde()
 {
-    // Besides the program folder and the stations' own folders, the backups of the current
-    // station may go to a place of the operator's choice.
-    QStringList dossiers;
+    // The station's own folder, even when it is a link to another disk, and the place the
+    // operator chose for its backups. Earlier versions wrote "\" between folders.
     const QString indicatif = Lit_Setup(Cles_Registre::Indicatif_Station, QString());
+    if (indicatif.isEmpty())
+        return {};
+    QStringList dossiers{QFileInfo(Station::Chemin_Sauvegarde_Defaut(indicatif)).absolutePath()};
     QString choisi = plateforme::GetSetting(Cles_Registre::Application, Cles_Registre::Section_Station(indicatif),
                                             Cles_Registre::Chemin_Sauvegarde, QString());
-    if (!indicatif.isEmpty() && !choisi.isEmpty())
+    if (!choisi.isEmpty())
         dossiers.append(QFileInfo(plateforme::chemin(choisi.replace(QLatin1Char('\\'), QLatin1Char('/')))).absolutePath());
+    return dossiers;
+}
+
+void Nettoie_Restes()
+{
     QStringList avis;
-    plateforme::nettoyerRestes(estFichierTemporaire, dossiers, &avis);
+    plateforme::nettoyerRestes(estFichierTemporaire, Dossiers_Sauvegarde(), &avis);
     for (const QString& a : avis)
         plateforme::MsgBox(a);
     plateforme::nettoyerRestesReglages({Cles_Registre::Application});

@@ -22,6 +22,10 @@ inline const QString TemporaireRemplace = QStringLiteral("Temporaire4.txt");    
 inline const QString TemporaireNomenclature = QStringLiteral("Temporaire5.txt"); // MAJ_Nomenclature
 // One of those names ("Temporaire" and a number or nothing, ".txt"), case not minded.
 bool estFichierTemporaire(const QString& nomFichier);
+// The folders, besides the program folder and those right inside it, where the current
+// station's backups are written: the start takes up the sets of files left there, and a backup
+// is begun nowhere else (plateforme::dossierRepris).
+QStringList Dossiers_Sauvegarde();
 // At start: removes what writes killed in an earlier run left in the program folder and the
 // settings folder (only the program's own scratch names, nothing while another copy runs).
 void Nettoie_Restes();

@@ -15,19 +15,19 @@ namespace plateforme::interne {
 // "velmarin ensemble 2", then one line per file: the target, the scratch file holding its new
 // content, the second name or copy of its old content or "-" when it had none (each in
 // hexadecimal), the size and checksum of the new content, those of the old one or "- -"; then
-// "fin". Where the old content is kept by a second name of the very file, both contents are
-// known by their files' identities instead (Empreinte). Renamed to the undo name when the set
-// is being undone.
+// "fin". Renamed to the undo name when the set is being undone.
 inline constexpr char EnteteJournal[] = "velmarin ensemble 2";
 inline const QString JournalEnsemble = QStringLiteral(".Velmarin~ensemble~");
 inline const QString JournalAnnulation = QStringLiteral(".Velmarin~annulation~");
 // A journal the start would not obey is kept under this name, followed by its six signs.
 inline const QString JournalEcarte = QStringLiteral("Velmarin journal non repris ");
 
-// What a content is known by: its size and checksum; a size of -1 for no file. Or the identity
-// of the file that holds it, where the folder makes links: "i", then its device, inode and
-// modification time to the nanosecond. A copy of the folder makes other files; the door never
-// writes a file in place without changing its size, and any other write changes its time.
+// What a content is known by: its size and the checksum of its bytes; a size of -1 for no file.
+// Only the bytes prove a content: a file's identity (device, inode, time) changes when its
+// folder is mounted again or copied away and back, and can stay the same over an edit.
+// The checksum is "x" and 32 hexadecimal figures (XXH3, 128 bits). Journals of earlier
+// versions hold 64 figures (BLAKE2b, 256 bits), still read; or, for a content kept by a second
+// name of the very file, "i" and that file's identity, which proves nothing (see the start).
 struct Empreinte {
     qint64 taille = -1;
     QByteArray somme;
@@ -46,11 +46,9 @@ struct MembreEnsemble {
 
 // --- The journal (Journal_Ensemble.cpp) ---
 Empreinte empreinte(const QByteArray& octets);
-// The file's, of the same kind as `modele` (checksum or identity); no file (or one that cannot be
-// read) has none.
+// The file's, read once, of the kind of `modele` (a checksum of either form); none when there is
+// no file, it cannot be read, or `modele` is an identity.
 Empreinte empreinteFichier(const QByteArray& nom, const Empreinte& modele);
-// The identity of the file (Empreinte); none when it cannot be had.
-Empreinte identiteFichier(const QByteArray& nom);
 QByteArray texteJournal(const std::vector<MembreEnsemble>& membres);
 // Whether the journal was written whole: its end mark is there.
 bool journalEntier(const QByteArray& t);
@@ -67,6 +65,8 @@ int synchroniserDossiers(const std::vector<MembreEnsemble>& membres);
 bool finirEnsemble(const std::vector<MembreEnsemble>& membres, int& erreur, qsizetype& fautif);
 // The set is in place and durable: the old contents and the journal go.
 void conclureEnsemble(const QByteArray& journal, const std::vector<MembreEnsemble>& membres);
+// Undoes a set none of whose targets was replaced: only its scratch files and journal go.
+void abandonnerEnsemble(const QByteArray& journal, const std::vector<MembreEnsemble>& membres);
 // Undoes the set; 0, or errno of the failure that leaves it whole for the next start.
 int annulerEnsemble(QByteArray journal, const std::vector<MembreEnsemble>& membres);
 // The files of a set left for the next start: no write of this run may change them

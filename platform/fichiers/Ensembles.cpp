@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <future>
 #include <unistd.h>
 
 namespace plateforme {
@@ -133,6 +134,23 @@ int annulerEnsemble(QByteArray journal, const std::vector<MembreEnsemble>& membr
     return 0;
 }
 
+// A set whose first rename failed, nothing replaced: its new contents go first, so that a journal
+// the system brings back has nothing to finish, then the journal, then the second names and
+// copies of the old contents. A journal that cannot be removed is harmless: the next start
+// undoes a set whose renames had not begun.
+void abandonnerEnsemble(const QByteArray& journal, const std::vector<MembreEnsemble>& membres)
+{
+    for (const MembreEnsemble& m : membres)
+        ::unlink(m.nouveau.constData());
+    synchroniserDossiers(membres);
+    if (::unlink(journal.constData()) == 0)
+        synchroniserDossier(dossierDe(QFile::decodeName(journal)));
+    for (const MembreEnsemble& m : membres) {
+        if (!m.ancien.isEmpty())
+            ::unlink(m.ancien.constData());
+    }
+}
+
 namespace {
 
 // The error of a set that could be neither finished nor undone: it stays for the next start.
@@ -145,6 +163,53 @@ namespace {
 }
 
 } // namespace
+
+// The new contents written and synced beside their targets (a link to a target followed), and
+// each old file kept by a second name until the whole set is in place, so that a failed rename
+// can put back those already replaced; a copy where the folder makes no links. Every content is
+// known by the checksum of its bytes: a new one from the bytes in memory, an old one read once
+// through its second name (or for its copy). The sums are made while the new contents are
+// written and synced, which leaves the processor idle. On failure `membres` names what to remove.
+void preparerMembres(const QVector<NouveauContenu>& fichiers, QStringList& cibles, std::vector<MembreEnsemble>& membres)
+{
+    QList<QByteArray> liens;
+    for (qsizetype i = 0; i < fichiers.size(); ++i) {
+        cibles[i] = cibleSuivie(cibles.at(i));
+        membres.push_back({nomSysteme(cibles.at(i)), {}, {}, {}, {}});
+        MembreEnsemble& m = membres.back();
+        if (existeFichier(m.cible))
+            m.ancien = secondNom(cibles.at(i));
+        liens.append(m.ancien);
+    }
+    auto sommes = std::async(std::launch::async, [&fichiers, liens] {
+        std::vector<std::pair<Empreinte, Empreinte>> s;
+        for (qsizetype i = 0; i < fichiers.size(); ++i) {
+            const Empreinte neuf = empreinte(fichiers.at(i).octets);
+            s.emplace_back(neuf, liens.at(i).isEmpty() ? Empreinte{} : empreinteFichier(liens.at(i), neuf));
+        }
+        return s;
+    });
+    for (qsizetype i = 0; i < fichiers.size(); ++i)
+        membres[size_t(i)].nouveau = ecrireBrouillon(cibles.at(i), fichiers.at(i).octets).nom;
+    for (qsizetype i = 0; i < fichiers.size(); ++i) {
+        MembreEnsemble& m = membres[size_t(i)];
+        if (!m.ancien.isEmpty() || !existeFichier(m.cible))
+            continue;
+        const QByteArray ancien = lireOctetsFichier(cibles.at(i));
+        m.vieux = empreinte(ancien);
+        m.ancien = ecrireBrouillon(cibles.at(i), ancien).nom;
+    }
+    const auto s = sommes.get();
+    for (qsizetype i = 0; i < fichiers.size(); ++i) {
+        MembreEnsemble& m = membres[size_t(i)];
+        m.neuf = s[size_t(i)].first;
+        if (liens.at(i).isEmpty())
+            continue;
+        m.vieux = s[size_t(i)].second;
+        if (!m.vieux.existe())
+            leverErrno(cibles.at(i), EIO);
+    }
+}
 
 } // namespace interne
 
@@ -163,36 +228,7 @@ void ecrireEnsemble(const QVector<NouveauContenu>& fichiers)
     std::vector<MembreEnsemble> membres;
     QByteArray journal;
     try {
-        for (qsizetype i = 0; i < fichiers.size(); ++i) {
-            const Brouillon b = ecrireBrouillon(cibles.at(i), fichiers.at(i).octets);
-            cibles[i] = b.cible;
-            membres.push_back({nomSysteme(b.cible), b.nom, {}, {}, {}});
-        }
-        // Each old file keeps a second name until the whole set is in place, so that a failed
-        // rename can put back those already replaced; a copy where the folder makes no links.
-        // Where it makes links, its files are known by their identity (Empreinte): neither the
-        // old content is read again nor the new one summed, which on a full log cost twice the
-        // write (bench_sauvegarde). Elsewhere (no links, or inode numbers a share may make up
-        // anew), by their checksums, of the bytes in memory.
-        for (qsizetype i = 0; i < fichiers.size(); ++i) {
-            MembreEnsemble& m = membres[size_t(i)];
-            if (!existeFichier(m.cible)) {
-                m.neuf = empreinte(fichiers.at(i).octets);
-                continue;
-            }
-            m.ancien = secondNom(cibles.at(i));
-            if (!m.ancien.isEmpty()) {
-                m.vieux = identiteFichier(m.ancien);
-                m.neuf = identiteFichier(m.nouveau);
-                if (!m.vieux.existe() || !m.neuf.existe())
-                    leverErrno(cibles.at(i), errno ? errno : EIO);
-                continue;
-            }
-            const QByteArray ancien = lireOctetsFichier(cibles.at(i));
-            m.vieux = empreinte(ancien);
-            m.neuf = empreinte(fichiers.at(i).octets);
-            m.ancien = ecrireBrouillon(cibles.at(i), ancien).nom;
-        }
+        preparerMembres(fichiers, cibles, membres);
         if (const int e = synchroniserDossiers(membres))
             leverErrno(cibles.first(), e);
         journal = ecrireJournal(cibles.first(), texteJournal(membres));
@@ -206,8 +242,15 @@ void ecrireEnsemble(const QVector<NouveauContenu>& fichiers)
     }
     int erreur = 0;
     qsizetype fautif = 0;
-    if (finirEnsemble(membres, erreur, fautif))
+    const bool enPlace = finirEnsemble(membres, erreur, fautif);
+    if (enPlace)
         erreur = synchroniserDossiers(membres);
+    // The first rename refused (a disk turned read-only, a lasting fault), its new content still
+    // under its own name: nothing was replaced, and nothing needs putting back.
+    if (!enPlace && fautif == 0 && existeFichier(membres.front().nouveau)) {
+        abandonnerEnsemble(journal, membres);
+        leverErrno(cibles.first(), erreur);
+    }
     if (erreur) {
         if (const int e = annulerEnsemble(journal, membres)) {
             marquerEnSuspens(membres);

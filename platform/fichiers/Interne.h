@@ -53,6 +53,8 @@ struct Brouillon {
     QString cible;    // the file it replaces (a link followed)
     QByteArray nom;   // the scratch file, in the system's encoding
 };
+// The file a write of `cible` replaces: the one a link names (the link stays), else `cible`.
+QString cibleSuivie(const QString& cible);
 Brouillon ecrireBrouillon(const QString& cibleDemandee, const QByteArray& contenu);
 // The same with the content given as pieces, written one after the other.
 Brouillon ecrireBrouillon(const QString& cibleDemandee, const QList<QByteArrayView>& morceaux);

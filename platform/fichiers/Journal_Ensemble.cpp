@@ -6,38 +6,66 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 namespace plateforme::interne {
 
+namespace {
+
+// Checksums guard against accidents (a file changed or made again since), not against an
+// adversary: XXH3 (128 bits) sums a full log (20 MB) in about 2.5 ms here, at the speed of the
+// memory, where BLAKE2b, which the journals of earlier versions hold, took longer than the
+// synced write of that log.
+QByteArray sommeXxh3(XXH128_hash_t h)
+{
+    XXH128_canonical_t c;
+    XXH128_canonicalFromHash(&c, h);
+    return 'x' + QByteArray(reinterpret_cast<const char*>(c.digest), sizeof c.digest).toHex();
+}
+
+bool estBlake2b(const QByteArray& somme)
+{
+    return somme.size() == 64;
+}
+
+} // namespace
+
 Empreinte empreinte(const QByteArray& octets)
 {
-    return {octets.size(), QCryptographicHash::hash(octets, QCryptographicHash::Blake2b_256).toHex()};
+    return {octets.size(), sommeXxh3(XXH3_128bits(octets.constData(), size_t(octets.size())))};
 }
 
-Empreinte identiteFichier(const QByteArray& nom)
-{
-    struct stat st {};
-    if (::stat(nom.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return {};
-    return {st.st_size, "i" + QByteArray::number(quint64(st.st_dev), 16) + '.' + QByteArray::number(quint64(st.st_ino), 16) +
-                            '.' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
-                            QByteArray::number(qint64(st.st_mtim.tv_nsec))};
-}
-
-// The file's, of the kind of `modele`; no file (or one that cannot be read) has none.
 Empreinte empreinteFichier(const QByteArray& nom, const Empreinte& modele)
 {
     if (modele.identite())
-        return identiteFichier(nom);
+        return {};
     QFile f(QFile::decodeName(nom));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QCryptographicHash h(QCryptographicHash::Blake2b_256);
-    if (!h.addData(&f))
+    if (estBlake2b(modele.somme)) {
+        QCryptographicHash h(QCryptographicHash::Blake2b_256);
+        if (!h.addData(&f))
+            return {};
+        return {f.size(), h.result().toHex()};
+    }
+    XXH3_state_t* etat = XXH3_createState();
+    if (!etat || XXH3_128bits_reset(etat) != XXH_OK) {
+        XXH3_freeState(etat);
         return {};
-    return {f.size(), h.result().toHex()};
+    }
+    QByteArray tampon(1 << 20, Qt::Uninitialized);
+    qint64 taille = 0;
+    qint64 lu = 0;
+    while ((lu = f.read(tampon.data(), tampon.size())) > 0) {
+        XXH3_128bits_update(etat, tampon.constData(), size_t(lu));
+        taille += lu;
+    }
+    const XXH128_hash_t h = XXH3_128bits_digest(etat);
+    XXH3_freeState(etat);
+    if (lu < 0)
+        return {};
+    return {taille, sommeXxh3(h)};
 }
 
 QByteArray texteJournal(const std::vector<MembreEnsemble>& membres)

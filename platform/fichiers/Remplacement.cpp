@@ -21,13 +21,15 @@ Brouillon ecrireBrouillon(const QString& cibleDemandee, const QByteArray& conten
     return ecrireBrouillon(cibleDemandee, QList<QByteArrayView>{contenu});
 }
 
+QString cibleSuivie(const QString& cible)
+{
+    const QFileInfo info(cible);
+    return info.isSymLink() ? info.symLinkTarget() : cible;
+}
+
 Brouillon ecrireBrouillon(const QString& cibleDemandee, const QList<QByteArrayView>& morceaux)
 {
-    // A link is followed: the file it names is replaced, the link stays.
-    QString cible = cibleDemandee;
-    const QFileInfo infoCible(cible);
-    if (infoCible.isSymLink())
-        cible = infoCible.symLinkTarget();
+    const QString cible = cibleSuivie(cibleDemandee);
     QByteArray modele;
     const int fd = creerBrouillon(cible, modele);
     if (fd < 0)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plateforme {
@@ -75,30 +76,66 @@ bool nomsDeLaPorte(const MembreEnsemble& m, const QSet<QString>& dossiers)
 
 // What the start may do with a set whose every file it can prove it wrote.
 struct Possible {
-    bool finir = true;    // every new content is at hand
-    bool defaire = true;  // every old content is at hand
+    bool finir = true;     // every new content is at hand
+    bool defaire = true;   // every old content is at hand
+    bool remplace = false; // a target holds its new content, not its old one
 };
 
 // False when a file of the set is not in a state the set could have left: a target, a new or
 // an old content that changed since (the set was replaced by later writes, the journal is a
-// stale copy).
+// stale copy). Each file is read once.
 bool etatsReconnus(const std::vector<MembreEnsemble>& membres, Possible& possible)
 {
     for (const MembreEnsemble& m : membres) {
         const Empreinte nouveau = empreinteFichier(m.nouveau, m.neuf);
         const Empreinte ancien = m.ancien.isEmpty() ? Empreinte{} : empreinteFichier(m.ancien, m.vieux);
-        // The target read once when both contents are known the same way.
         const Empreinte cible = empreinteFichier(m.cible, m.neuf);
+        const bool memeSorte = m.vieux.somme.size() == m.neuf.somme.size();
         const bool cibleNeuve = cible == m.neuf;
-        const bool cibleVieille = m.vieux.existe() && (m.vieux.identite() == m.neuf.identite()
-                                                           ? cible == m.vieux
-                                                           : empreinteFichier(m.cible, m.vieux) == m.vieux);
+        const bool cibleVieille =
+            m.vieux.existe() && (memeSorte ? cible == m.vieux : empreinteFichier(m.cible, m.vieux) == m.vieux);
         if ((nouveau.existe() && nouveau != m.neuf) || (ancien.existe() && ancien != m.vieux))
             return false;
         if (existeFichier(m.cible) && !cibleNeuve && !cibleVieille)
             return false;
         possible.finir = possible.finir && (nouveau.existe() || cibleNeuve);
         possible.defaire = possible.defaire && (!m.vieux.existe() || ancien.existe() || cibleVieille);
+        possible.remplace = possible.remplace || (cibleNeuve && !cibleVieille);
+    }
+    return true;
+}
+
+// Whether `a` and `b` are two names of one file, now.
+bool memeFichier(const QByteArray& a, const QByteArray& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.constData(), &sa) == 0 && ::stat(b.constData(), &sb) == 0 && S_ISREG(sa.st_mode) &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// A journal of an earlier version knew the contents kept by a second name only by their files'
+// identities, which prove no bytes. Such a set is only undone, and only where the undo drops no
+// content: nothing of it was replaced, or all was put back. Each target still one file with
+// the second name of its old content (linked now, whatever the numbers the journal holds),
+// each target that had none still absent, and each content known by a checksum proven by it.
+bool rienARemettre(const std::vector<MembreEnsemble>& membres)
+{
+    for (const MembreEnsemble& m : membres) {
+        // Its second name gone, a target is not touched by the undo.
+        if (m.vieux.identite()) {
+            if (existeFichier(m.ancien) && !memeFichier(m.ancien, m.cible))
+                return false;
+            continue;
+        }
+        if (!m.vieux.existe()) {
+            if (existeFichier(m.cible))
+                return false;
+            continue;
+        }
+        const Empreinte ancien = empreinteFichier(m.ancien, m.vieux);
+        if ((ancien.existe() && ancien != m.vieux) || empreinteFichier(m.cible, m.vieux) != m.vieux)
+            return false;
     }
     return true;
 }
@@ -142,11 +179,20 @@ QString reprendreEnsemble(const QByteArray& journal, bool annulation, const QSet
     std::vector<MembreEnsemble> membres;
     Possible possible;
     bool reconnu = lireJournal(texte, membres);
-    for (const MembreEnsemble& m : membres)
+    bool identites = false;
+    for (const MembreEnsemble& m : membres) {
         reconnu = reconnu && nomsDeLaPorte(m, dossiers);
-    reconnu = reconnu && etatsReconnus(membres, possible);
-    // A set being undone is never finished: the operator was told it failed.
-    const bool finir = reconnu && !annulation && possible.finir;
+        identites = identites || m.vieux.identite() || m.neuf.identite();
+    }
+    if (identites) {
+        possible.finir = false;
+        reconnu = reconnu && rienARemettre(membres);
+    } else {
+        reconnu = reconnu && etatsReconnus(membres, possible);
+    }
+    // A set being undone is never finished: the operator was told it failed. Nor is one whose
+    // renames had not begun: its writer may have told the operator nothing was changed.
+    const bool finir = reconnu && !annulation && possible.finir && possible.remplace;
     if (!finir && !(reconnu && possible.defaire))
         return ecarterJournal(journal);
     int erreur = 0;
@@ -172,11 +218,27 @@ QString reprendreEnsemble(const QByteArray& journal, bool annulation, const QSet
 
 using namespace interne;
 
-QStringList reprendreEnsembles(const QString& dossier, const QStringList& autresDossiers)
+namespace {
+
+// The real paths of the folders whose sets a start of `programme` takes up.
+QSet<QString> dossiersReels(const QString& programme, const QStringList& autres)
 {
     QSet<QString> dossiers;
-    for (const QString& d : dossiersEnsembles(dossier, autresDossiers))
+    for (const QString& d : dossiersEnsembles(programme, autres))
         dossiers.insert(cheminReel(d));
+    return dossiers;
+}
+
+} // namespace
+
+bool dossierRepris(const QString& dossier, const QStringList& autresDossiers)
+{
+    return dossiersReels(dossierProgramme(), autresDossiers).contains(cheminReel(dossier));
+}
+
+QStringList reprendreEnsembles(const QString& dossier, const QStringList& autresDossiers)
+{
+    const QSet<QString> dossiers = dossiersReels(dossier, autresDossiers);
     // Every set is taken up anew: only those kept again for the next start stay refused.
     oublierEnSuspens();
     QStringList avis;

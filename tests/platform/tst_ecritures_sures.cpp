@@ -452,7 +452,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("nouveau");
         QTest::addColumn<QString>("sousDossier");  // the set's folder inside the program folder
         QTest::newRow("journal à moitié écrit") << test::Appel::Write << 4 << test::Effet::TuerAvant << 0 << false << QString();
-        QTest::newRow("journal écrit") << test::Appel::Rename << 1 << test::Effet::TuerAvant << 0 << true << QString();
+        // Its renames not begun, the set is undone: its writer may have said nothing changed.
+        QTest::newRow("journal écrit") << test::Appel::Rename << 1 << test::Effet::TuerAvant << 0 << false << QString();
         QTest::newRow("après le 1er renommage") << test::Appel::Rename << 1 << test::Effet::TuerApres << 0 << true << QString();
         QTest::newRow("après le 2e renommage") << test::Appel::Rename << 2 << test::Effet::TuerApres << 0 << true << QString();
         QTest::newRow("après le 3e renommage") << test::Appel::Rename << 3 << test::Effet::TuerApres << 0 << true << QString();

@@ -9,11 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 
 
 using namespace plateforme;
@@ -99,6 +102,67 @@ bool contientQuelquePart(const Instantane& dossier, const QByteArray& octets)
     return false;
 }
 
+// A start while renames fail keeps the set of the journal in `dossier` whole, says so once, and
+// this run then writes none of its files.
+void garderAuDemarrageEnPanne(const QString& dossier)
+{
+    const Instantane avant = test::instantane(dossier);
+    {
+        const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EIO, true);
+        const QStringList avis = demarrer();
+        QCOMPARE(avis.size(), 1);
+        QVERIFY2(avis.first().contains("au prochain démarrage"), qPrintable(avis.first()));
+    }
+    for (const NouveauContenu& f : jeu())
+        QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterLigne(f.nom, "QSO de plus"));
+    QVERIFY(test::instantane(dossier) == avant);
+}
+
+// Replaces `octets` in place at `position` of the file, its size and modification time kept.
+void retoucherSurPlace(const QString& fichier, qint64 position, const QByteArray& octets)
+{
+    const QByteArray nom = QFile::encodeName(fichier);
+    struct stat st {};
+    QVERIFY(::stat(nom.constData(), &st) == 0);
+    QFile f(fichier);
+    QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(position) && f.write(octets) == octets.size());
+    f.close();
+    const timespec dates[2] = {st.st_atim, st.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, nom.constData(), dates, 0) == 0);
+}
+
+// The identity an earlier version wrote for a content: "i", device, inode, time of the file.
+QByteArray identite(const QByteArray& nom)
+{
+    struct stat st {};
+    if (::stat(nom.constData(), &st) != 0)
+        return {};
+    return QByteArray::number(qint64(st.st_size)) + " i" + QByteArray::number(quint64(st.st_dev), 16) + '.' +
+           QByteArray::number(quint64(st.st_ino), 16) + '.' + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+// The journal as an earlier version wrote it where the folder makes links: the contents of each
+// file that had one known by identities (the new one where it is now).
+QByteArray enIdentites(const QByteArray& texte)
+{
+    QList<QByteArray> lignes = texte.split('\n');
+    for (qsizetype i = 1; i + 2 < lignes.size(); ++i) {
+        QList<QByteArray> c = lignes[i].split(' ');
+        if (c[2] == "-")
+            continue;
+        const QByteArray nouveau = QByteArray::fromHex(c[1]);
+        const QList<QByteArray> neuf = identite(QFile::exists(QFile::decodeName(nouveau)) ? nouveau : QByteArray::fromHex(c[0])).split(' ');
+        const QList<QByteArray> vieux = identite(QByteArray::fromHex(c[2])).split(' ');
+        c[3] = neuf[0];
+        c[4] = neuf[1];
+        c[5] = vieux[0];
+        c[6] = vieux[1];
+        lignes[i] = c.join(' ');
+    }
+    return lignes.join('\n');
+}
+
 } // namespace
 
 class TestJournauxEnsembles : public QObject {
@@ -116,6 +180,7 @@ private Q_SLOTS:
         QTest::newRow("fichier modifié sur place depuis, même longueur") << "modifie";
         QTest::newRow("journal ancien revenu, fichiers changés depuis") << "perime";
         QTest::newRow("annulation d'une création revenue") << "perime-annulation";
+        QTest::newRow("cible remplacée depuis par un lien") << "cible-lien";
     }
     void journalNonReconnu()
     {
@@ -170,6 +235,11 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::ReadWrite) && f.write("ANCIEN LOG\r\n") == 12);
             f.close();
         }
+        if (cas == "cible-lien") {
+            // The department file, still old, moved elsewhere and a link left in its place.
+            QVERIFY(QFile::rename(env.chemin("F5ABC_Departement.txt"), autre.filePath("Departement.txt")));
+            QVERIFY(QFile::link(autre.filePath("Departement.txt"), env.chemin("F5ABC_Departement.txt")));
+        }
         if (cas.startsWith("perime")) {
             // The set is finished, the station goes on; then a copy of the folder brings the
             // journal back.
@@ -200,16 +270,100 @@ private Q_SLOTS:
             QVERIFY2(maintenant.count(nom) && maintenant.at(nom) == octets, qPrintable(nom));
         }
         QCOMPARE(test::lireOctets(env.chemin("Autre.txt")), autreTexte);
+        if (cas == "cible-lien")
+            QVERIFY(QFileInfo(env.chemin("F5ABC_Departement.txt")).isSymLink());
         // Told once; the next start leaves the files it names alone too.
         QVERIFY(demarrer().isEmpty());
         QVERIFY(test::instantane(env.dossier()) == maintenant);
         if (ailleurs) {
             QVERIFY(test::instantane(dossierJeu) == avantDemarrage);
-            // Declared, the folder's set is finished by a start that finds its journal.
+            // Declared, the folder's set is taken up by a start that finds its journal: undone,
+            // its renames had not begun.
             QVERIFY(QFile::rename(env.chemin(j.first()), env.chemin(".Velmarin~ensemble~" + j.first().mid(28, 6))));
             QVERIFY(demarrer({autre.path()}).isEmpty());
-            QVERIFY(test::instantane(dossierJeu) == apres(avantJeu, jeu()));
+            QVERIFY(test::instantane(dossierJeu) == avantJeu);
         }
+    }
+
+    // Every file of the folder copied and the copy put back in its place (as a copy of the
+    // folder away and back, or a file system mounted again, gives every file another device or
+    // inode number): the set is known by its bytes, and finished.
+    void fichiersRecopiesReconnus()
+    {
+        test::Environnement env(false);
+        planterAnciens(env.dossier());
+        const Instantane avant = test::instantane(env.dossier());
+        QVERIFY(test::tuerAvantAppel(test::Appel::Rename, 2, [] { ecrireEnsemble(jeu()); }));
+        for (const QString& n : QDir(env.dossier()).entryList(QDir::Files | QDir::Hidden)) {
+            QVERIFY(QFile::copy(env.chemin(n), env.chemin("copie")));
+            QVERIFY(::rename(QFile::encodeName(env.chemin("copie")).constData(), QFile::encodeName(env.chemin(n)).constData()) == 0);
+        }
+        QVERIFY(demarrer().isEmpty());
+        QVERIFY(test::instantane(env.dossier()) == apres(avant, jeu()));
+    }
+
+    // A content changed in place at the same length, its time put back (or within the clock
+    // step of the file system): the start puts no byte the program did not write in place, and
+    // touches nothing.
+    void contenuRetoucheSurPlace_data()
+    {
+        QTest::addColumn<bool>("nouveau");  // the pending new content, else the old one kept aside
+        QTest::newRow("nouveau contenu en attente") << true;
+        QTest::newRow("ancien contenu gardé à part") << false;
+    }
+    void contenuRetoucheSurPlace()
+    {
+        QFETCH(bool, nouveau);
+        test::Environnement env(false);
+        planterAnciens(env.dossier());
+        QVERIFY(test::tuerAvantAppel(test::Appel::Rename, 2, [] { ecrireEnsemble(jeu()); }));
+        const QString journal = env.chemin(journaux(env.dossier()).value(0));
+        // The department file's new content still pending, the log's old one aside.
+        const QList<QByteArray> lignes = test::lireOctets(journal).split('\n');
+        const QByteArray nom = QByteArray::fromHex(lignes[nouveau ? 2 : 1].split(' ')[nouveau ? 1 : 2]);
+        retoucherSurPlace(QFile::decodeName(nom), 0, "X");
+        const Instantane avant = test::instantane(env.dossier());
+        const QStringList avis = demarrer();
+        QCOMPARE(avis.size(), 1);
+        QVERIFY2(avis.first().contains("n'a pas été repris"), qPrintable(avis.first()));
+        Instantane maintenant = test::instantane(env.dossier());
+        QCOMPARE(maintenant.erase(journaux(env.dossier()).value(0)), size_t(1));
+        Instantane attendu = avant;
+        attendu.erase(QFileInfo(journal).fileName());
+        QVERIFY(maintenant == attendu);
+    }
+
+    // A journal of an earlier version, whose contents kept by second names are known by their
+    // identities only: undone where nothing was replaced (the targets still one file with those
+    // second names), else obeyed in nothing and set aside.
+    void journalDIdentites_data()
+    {
+        QTest::addColumn<int>("tue");  // killed before this rename
+        QTest::newRow("aucun fichier remplacé") << 1;
+        QTest::newRow("un fichier remplacé") << 2;
+    }
+    void journalDIdentites()
+    {
+        QFETCH(int, tue);
+        test::Environnement env(false);
+        planterAnciens(env.dossier());
+        const Instantane avant = test::instantane(env.dossier());
+        tuerAuRenommage(jeu(), tue);
+        const QString journal = env.chemin(journaux(env.dossier()).value(0));
+        test::ecrireOctets(journal, enIdentites(test::lireOctets(journal)));
+        const Instantane interrompu = test::instantane(env.dossier());
+        const QStringList avis = demarrer();
+        if (tue == 1) {
+            QVERIFY(avis.isEmpty());
+            QVERIFY(test::instantane(env.dossier()) == avant);
+            return;
+        }
+        QCOMPARE(avis.size(), 1);
+        Instantane maintenant = test::instantane(env.dossier());
+        maintenant.erase(journaux(env.dossier()).value(0));
+        Instantane attendu = interrompu;
+        attendu.erase(QFileInfo(journal).fileName());
+        QVERIFY(maintenant == attendu);
     }
 
     // A journal without its end mark was cut while it was written: nothing was renamed yet, and
@@ -301,18 +455,66 @@ private Q_SLOTS:
         const Instantane suspendu = test::instantane(env.dossier());
         for (const auto& [nom, octets] : avant)
             QVERIFY2(contientQuelquePart(suspendu, octets), qPrintable(nom));
-        {
-            const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EIO, true);
-            const QStringList avis = demarrer();
-            QCOMPARE(avis.size(), 1);
-            QVERIFY2(avis.first().contains("au prochain démarrage"), qPrintable(avis.first()));
-        }
         // Kept again by that start, the set's files stay out of this run's writes.
-        for (const NouveauContenu& f : jeu())
-            QVERIFY_THROWS_EXCEPTION(ErreurFichier, ajouterLigne(f.nom, "QSO de plus"));
-        QVERIFY(test::instantane(env.dossier()) == suspendu);
+        garderAuDemarrageEnPanne(env.dossier());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(demarrer().isEmpty());
         QVERIFY(test::instantane(env.dossier()) == (nouveau ? apres(avant, jeu()) : avant));
+        // Taken up, the set's files are written again.
+        for (const NouveauContenu& f : jeu()) {
+            try {
+                ajouterLigne(f.nom, "QSO de plus");
+            } catch (const ErreurFichier& e) {
+                QFAIL(qPrintable(e.messageFrancais()));
+            }
+        }
+    }
+
+    // A set the start can finish but not undo (the old content of a file already replaced is
+    // gone), renames failing at that start: everything is kept for the next one, and this run
+    // writes none of its files.
+    void ensembleQuiNePeutQueFinir()
+    {
+        test::Environnement env(false);
+        planterAnciens(env.dossier());
+        const Instantane avant = test::instantane(env.dossier());
+        tuerAuRenommage(jeu(), 2);
+        const QString journal = env.chemin(journaux(env.dossier()).value(0));
+        const QByteArray ancienLog = QByteArray::fromHex(test::lireOctets(journal).split('\n')[1].split(' ')[2]);
+        QVERIFY(QFile::remove(QFile::decodeName(ancienLog)));
+        garderAuDemarrageEnPanne(env.dossier());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(demarrer().isEmpty());
+        QVERIFY(test::instantane(env.dossier()) == apres(avant, jeu()));
+    }
+
+    // The undo of a set whose rename failed makes the old contents' return durable before it
+    // removes any new content: when that sync fails, both stay for the next start, and the
+    // error says so.
+    void annulationSynchronisee()
+    {
+        test::Environnement env(false);
+        synchroniserSurDisque(true);
+        const auto sansSynchro = qScopeGuard([] { synchroniserSurDisque(false); });
+        planterAnciens(env.dossier());
+        const Instantane avant = test::instantane(env.dossier());
+        // Three new contents, the folder, the journal and its folder, the folder once the journal
+        // has its undo name; then the folder once the old contents are back.
+        try {
+            const test::Panne renommage(test::Appel::Rename, 2, test::Effet::Echec, EIO);
+            const test::Panne synchro(test::Appel::Fsync, 8, test::Effet::Echec, EIO);
+            ecrireEnsemble(jeu());
+            QFAIL("the set went through");
+        } catch (const ErreurFichier& e) {
+            QVERIFY(e.enSuspens);
+        }
+        for (const auto& [nom, octets] : avant)
+            QCOMPARE(test::lireOctets(env.chemin(nom)), octets);
+        QVERIFY(test::instantane(env.dossier()).size() > avant.size());
+        QVERIFY(demarrer().isEmpty());
+        QVERIFY(test::instantane(env.dossier()) == avant);
     }
 
     // A close that fails (a late write error of a network share): the replacement or the

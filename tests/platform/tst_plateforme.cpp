@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -463,6 +464,27 @@ private Q_SLOTS:
         QCOMPARE(test::lireOctets(fichier), avant);
         QCOMPARE(env.textes().size(), 1);
         QVERIFY2(env.textes().constFirst().contains(QStringLiteral("accès refusé")), qPrintable(env.textes().constFirst()));
+    }
+
+    // The settings' new file and its folder are synced before the write counts as done: each
+    // failed sync refuses the write and leaves the file as it was.
+    void reglagesSynchronises()
+    {
+        test::Environnement env(false);
+        synchroniserSurDisque(true);
+        const auto sansSynchro = qScopeGuard([] { synchroniserSurDisque(false); });
+        // The empty scratch file, the one Qt filled, the folder after the rename.
+        {
+            const test::Panne compte(test::Appel::Fsync, [](int) { return test::Effet::Normal; });
+            QVERIFY(SaveSetting("Velmarin", "Setup", "Indicatif Station", "F5ABC"));
+            QCOMPARE(compte.appels(), 3);
+        }
+        const QByteArray avant = test::lireOctets(fichierReglages("Velmarin"));
+        for (int n = 1; n <= 3; ++n) {
+            const test::Panne panne(test::Appel::Fsync, n, test::Effet::Echec, EIO);
+            QVERIFY2(!SaveSetting("Velmarin", "Setup", "Revision", QString::number(n)), qPrintable(QString::number(n)));
+            QCOMPARE(test::lireOctets(fichierReglages("Velmarin")), avant);
+        }
     }
 
     void modelesInstallesSansEcraser()

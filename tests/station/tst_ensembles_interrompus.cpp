@@ -44,6 +44,18 @@ Carnet& redemarrer(test::Environnement& env)
     return c;
 }
 
+// A station of three QSOs backed up, then a fourth saved.
+Carnet& stationSauvegardee(test::Environnement& env)
+{
+    test::StationTest s;
+    s.journal = test::journalEssai(3);
+    Carnet& c = test::demarrerStation(env, s);
+    if (!echange::sauvegarder(Indicatif, echange::prefixeSauvegarde(Indicatif)).isEmpty())
+        qFatal("the first backup failed");
+    Ajoute_QSO_Log(test::journalEssai(4).last());
+    return c;
+}
+
 } // namespace
 
 class TestEnsemblesInterrompus : public QObject {
@@ -68,11 +80,7 @@ private Q_SLOTS:
         QFETCH(int, reprise);
         QFETCH(bool, nouveau);
         test::Environnement env;
-        test::StationTest s;
-        s.journal = test::journalEssai(3);
-        Carnet& c = test::demarrerStation(env, s);
-        QVERIFY(echange::sauvegarder(Indicatif, echange::prefixeSauvegarde(Indicatif)).isEmpty());
-        Ajoute_QSO_Log(test::journalEssai(4).last());
+        Carnet& c = stationSauvegardee(env);
         const Instantane avant = fichiersStation(env);
         {
             const test::Panne panne(test::Appel::Rename, [&](int n) {
@@ -123,6 +131,39 @@ private Q_SLOTS:
                                                                       : test::lireOctets(env.chemin("FXXXX" + suffixe)));
     }
 
+    // Renames failing from the first on (a disk turned read-only, a lasting fault): nothing was
+    // replaced, and the operator reads so; nothing is left for the next start, which changes
+    // nothing, and this run writes the station's files as before.
+    void disqueEnPanneDesLePremier_data()
+    {
+        QTest::addColumn<bool>("restauration");
+        QTest::newRow("restauration") << true;
+        QTest::newRow("remise à zéro") << false;
+    }
+    void disqueEnPanneDesLePremier()
+    {
+        QFETCH(bool, restauration);
+        test::Environnement env;
+        Carnet& c = stationSauvegardee(env);
+        const Instantane avant = test::instantane(env.dossier());
+        {
+            const test::Panne panne(test::Appel::Rename, 1, test::Effet::Echec, EROFS, true);
+            if (restauration)
+                c.Mnu_Restauration_Click();
+            else
+                c.Mnu_RAZ_All_Click();
+        }
+        const QString message = env.textes().last();
+        QVERIFY2(message.contains("Aucun fichier n'a été modifié") && !message.contains("prochain démarrage"),
+                 qPrintable(message));
+        QVERIFY(test::instantane(env.dossier()) == avant);
+        Ajoute_QSO_Log(test::journalEssai(5).last());
+        const Instantane ecrit = test::instantane(env.dossier());
+        redemarrer(env);
+        QVERIFY2(env.messages.empty(), qPrintable(env.textes().join('|')));
+        QVERIFY(test::instantane(env.dossier()) == ecrit);
+    }
+
     // A backup killed while it writes its copies, before its journal: the hidden whole copies
     // of the log it leaves in the station's backup folder (its own, or one the operator chose)
     // go at the next start.
@@ -152,6 +193,34 @@ private Q_SLOTS:
         QVERIFY(test::instantane(dossier).size() > sauvegarde.size());
         redemarrer(env);
         QVERIFY(test::instantane(dossier) == sauvegarde);
+    }
+
+    // The station's own backup folder a link to another disk: a backup killed after its first
+    // rename is finished by the next start there, which leaves no hidden copy and the link.
+    void sauvegardeDansUnDossierLie()
+    {
+        test::Environnement env;
+        QTemporaryDir autreDisque;
+        QVERIFY(QFile::link(autreDisque.path(), env.chemin(Indicatif)));
+        test::StationTest s;
+        s.journal = test::journalEssai(20);
+        test::demarrerStation(env, s);
+        const QString prefixe = echange::prefixeSauvegarde(Indicatif);
+        QVERIFY(echange::sauvegarder(Indicatif, prefixe).isEmpty());
+        Ajoute_QSO_Log(test::journalEssai(21).last());
+        QVERIFY(test::tuerAvantAppel(test::Appel::Rename, 2, [&] { echange::sauvegarder(Indicatif, prefixe); }));
+        redemarrer(env);
+        QVERIFY2(env.messages.empty(), qPrintable(env.textes().join('|')));
+        QVERIFY(QFileInfo(env.chemin(Indicatif)).isSymLink());
+        const Instantane sauvegarde = test::instantane(autreDisque.path());
+        QCOMPARE(sauvegarde.size(), size_t(echange::Jeu_Sauvegarde().size()));
+        for (const echange::FichierSauvegarde& f : echange::Jeu_Sauvegarde())
+            QCOMPARE(sauvegarde.at(Indicatif + f.suffixeSauvegarde), test::lireOctets(env.chemin(Indicatif + f.suffixeSource)));
+        // A backup to a place the start would not look at is not begun.
+        QTemporaryDir ailleurs;
+        const QStringList echecs = echange::sauvegarder(Indicatif, ailleurs.path() + '/' + Indicatif);
+        QVERIFY2(echecs.size() == 1 && echecs.first().contains("Aucun fichier n'a été modifié"), qPrintable(echecs.join('|')));
+        QVERIFY(test::instantane(ailleurs.path()).empty());
     }
 
     // A new station's files written as one, the set finished by a start; the station's log
