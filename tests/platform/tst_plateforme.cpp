@@ -22,6 +22,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/file.h>
@@ -29,6 +33,31 @@
 #include <unistd.h>
 
 using namespace plateforme;
+
+namespace {
+
+// Renames by Qt's own writers (its settings file put in place of the scratch file) that are made
+// but reported failed with EIO, as a network share may report a rename it replayed: Qt calls the
+// C library itself, out of the door's reach.
+std::atomic<int> renamesDeQtEnEchec{0};
+
+} // namespace
+
+// In front of the C library's rename for this test: the door's renames go through untouched.
+extern "C" int rename(const char* ancien, const char* nouveau)
+{
+    using Rename = int (*)(const char*, const char*);
+    static const Rename systeme = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    const char* nom = std::strrchr(nouveau, '/');
+    const bool deQt = nom && std::strstr(nom, "~velmarin~") != nullptr;
+    const int resultat = systeme(ancien, nouveau);
+    if (deQt && resultat == 0 && renamesDeQtEnEchec > 0) {
+        --renamesDeQtEnEchec;
+        errno = EIO;
+        return -1;
+    }
+    return resultat;
+}
 
 namespace {
 
@@ -446,6 +475,12 @@ private Q_SLOTS:
             const test::Panne panne(test::Appel::Close, 2, test::Effet::Echec, EIO);
             QVERIFY(!SaveSetting("Velmarin", "Setup", "Revision", "2"));
         }
+        QCOMPARE(test::lireOctets(fichier), avant);
+        // Qt reports its write of the scratch file failed, though the file holds what was meant:
+        // a failure told is a failure, whatever the file holds after.
+        renamesDeQtEnEchec = 1;
+        QVERIFY(!SaveSetting("Velmarin", "Setup", "Revision", "2"));
+        QCOMPARE(renamesDeQtEnEchec.load(), 0);
         QCOMPARE(test::lireOctets(fichier), avant);
 
         // Written by another user meanwhile, at another size: Qt would take a file of the same
