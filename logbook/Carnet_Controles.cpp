@@ -2,6 +2,7 @@
 // grid at the side. Widgets are made in the order the Tab key visits them.
 #include "logbook/Carnet.h"
 
+#include "logbook/Carnet_Champs.h"
 #include "logbook/Carnet_Grille.h"
 #include "platform/Controles.h"
 #include "station/Couleurs_Etat.h"
@@ -183,15 +184,8 @@ QHBoxLayout* rangeeDuCorrespondant(Carnet& c)
 // The entry chain opens the fields one by one; the start-up opens the callsign.
 void fermerChampsSaisie(Carnet& c)
 {
-    for (QWidget* w : {static_cast<QWidget*>(c.Indicatif_A), static_cast<QWidget*>(c.Depart_A),
-                       static_cast<QWidget*>(c.Locator_A), static_cast<QWidget*>(c.Mode_A),
-                       static_cast<QWidget*>(c.Activ_A), static_cast<QWidget*>(c.Date_A),
-                       static_cast<QWidget*>(c.Debut_A), static_cast<QWidget*>(c.Fin_A),
-                       static_cast<QWidget*>(c.RSTE_A), static_cast<QWidget*>(c.RSTR_A),
-                       static_cast<QWidget*>(c.Prenom_A), static_cast<QWidget*>(c.QTH_A),
-                       static_cast<QWidget*>(c.Remarques_A), static_cast<QWidget*>(c.QSLE_A),
-                       static_cast<QWidget*>(c.QSLR_A)})
-        w->setEnabled(false);
+    champs::fermer({c.Indicatif_A, c.Depart_A, c.Locator_A, c.Mode_A, c.Activ_A, c.Date_A, c.Debut_A, c.Fin_A, c.RSTE_A,
+                    c.RSTR_A, c.Prenom_A, c.QTH_A, c.Remarques_A, c.QSLE_A, c.QSLR_A});
 }
 
 void creerBoutons(Carnet& c)
