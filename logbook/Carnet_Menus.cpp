@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -97,24 +98,35 @@ void exporterLesQSO(Carnet& c, bool oui)
 
 constexpr const char* NomAide = "Velmarin.hlp";
 
+// A menu item: the window's member that holds it, its name and its caption.
+struct Article {
+    QAction* Controles_Carnet::*membre;
+    const char* nom;
+    const char* titre;
+    bool actif = true;
+};
+
+// A menu of the bar and its items, in their order.
+QMenu* menuDe(Carnet& c, QMenuBar* barre, const QString& nom, const QString& titre, std::initializer_list<Article> articles)
+{
+    QMenu* m = menu(barre, nom, titre);
+    for (const Article& a : articles)
+        c.*a.membre = article(m, QString::fromLatin1(a.nom), QString::fromUtf8(a.titre), a.actif);
+    return m;
+}
+
 // Items whose window comes with a later part of the program stay greyed until then.
 constexpr bool plusTard = false;
 
 void menuFichier(Carnet& c, QMenuBar* barre)
 {
-    c.Mnu_Fichier = menu(barre, QStringLiteral("Mnu_Fichier"), QStringLiteral("Fichier"));
-    c.Mnu_RAZ_All = article(c.Mnu_Fichier, QStringLiteral("Mnu_RAZ_All"),
-                            QStringLiteral("Remise a zéro des fichiers log, Départements et Locators"));
-    c.Mnu_Restauration = article(c.Mnu_Fichier, QStringLiteral("Mnu_Restauration"),
-                                 QStringLiteral("Restauration des fichiers log et txt"), plusTard);
-    c.Mnu_Import_EDI = article(c.Mnu_Fichier, QStringLiteral("Mnu_Import_EDI"),
-                               QStringLiteral("Importer un fichier au format EDI"), plusTard);
-    c.Mnu_Import_ADIF = article(c.Mnu_Fichier, QStringLiteral("Mnu_Import_ADIF"),
-                                QStringLiteral("Importer un fichier au format ADIF"), plusTard);
-    c.Mnu_Import_VLM = article(c.Mnu_Fichier, QStringLiteral("Mnu_Import_VLM"),
-                               QStringLiteral("Importer un fichier au format Velmarin"), plusTard);
-    c.Mnu_Export_Adif = article(c.Mnu_Fichier, QStringLiteral("Mnu_Export_Adif"),
-                                QStringLiteral("Exporter le fichier log au format ADIF"));
+    c.Mnu_Fichier = menuDe(c, barre, QStringLiteral("Mnu_Fichier"), QStringLiteral("Fichier"),
+                           {{&Carnet::Mnu_RAZ_All, "Mnu_RAZ_All", "Remise a zéro des fichiers log, Départements et Locators"},
+                            {&Carnet::Mnu_Restauration, "Mnu_Restauration", "Restauration des fichiers log et txt", plusTard},
+                            {&Carnet::Mnu_Import_EDI, "Mnu_Import_EDI", "Importer un fichier au format EDI", plusTard},
+                            {&Carnet::Mnu_Import_ADIF, "Mnu_Import_ADIF", "Importer un fichier au format ADIF", plusTard},
+                            {&Carnet::Mnu_Import_VLM, "Mnu_Import_VLM", "Importer un fichier au format Velmarin", plusTard},
+                            {&Carnet::Mnu_Export_Adif, "Mnu_Export_Adif", "Exporter le fichier log au format ADIF"}});
     c.Mnu_Fichier->addSeparator();
     c.Mnu_Quitter = article(c.Mnu_Fichier, QStringLiteral("Mnu_Quitter"), QStringLiteral("Quitter Velmarin"));
 }
@@ -148,55 +160,33 @@ void menuOptions(Carnet& c, QMenuBar* barre)
 // The station's tools and its activities.
 void menusOutilsEtActivites(Carnet& c, QMenuBar* barre)
 {
-    c.Mnu_Outils = menu(barre, QStringLiteral("Mnu_Outils"), QStringLiteral("Outils"));
-    c.Mnu_Nomenclature = article(c.Mnu_Outils, QStringLiteral("Mnu_Nomenclature"),
-                                 QStringLiteral("Edition du fichier Nomenclature"));
-    c.Mnu_Prefixe = article(c.Mnu_Outils, QStringLiteral("Mnu_Prefixe"), QStringLiteral("Ajout d'un prefixe"));
-    c.Mnu_MAJ_Prefixe = article(c.Mnu_Outils, QStringLiteral("Mnu_MAJ_Prefixe"),
-                                QStringLiteral("Mise a jour des prefixes contactés"));
-    c.Mnu_MAJ_Departement = article(c.Mnu_Outils, QStringLiteral("Mnu_MAJ_Departement"),
-                                    QStringLiteral("Mise a jour des départements contactés"));
-    c.Mnu_MAJ_Locator = article(c.Mnu_Outils, QStringLiteral("Mnu_MAJ_Locator"),
-                                QStringLiteral("Mise a jour des locators contactés"));
-    c.Mnu_Restau_Activite = article(c.Mnu_Outils, QStringLiteral("Mnu_Restau_Activite"),
-                                    QStringLiteral("Restauration des activités"), plusTard);
-
-    c.Mnu_Activite = menu(barre, QStringLiteral("Mnu_Activite"), QStringLiteral("Activités"));
-    c.Mnu_Ajout_Activite = article(c.Mnu_Activite, QStringLiteral("Mnu_Ajout_Activite"),
-                                   QStringLiteral("Ajout d'une activité"));
+    c.Mnu_Outils = menuDe(c, barre, QStringLiteral("Mnu_Outils"), QStringLiteral("Outils"),
+                          {{&Carnet::Mnu_Nomenclature, "Mnu_Nomenclature", "Edition du fichier Nomenclature"},
+                           {&Carnet::Mnu_Prefixe, "Mnu_Prefixe", "Ajout d'un prefixe"},
+                           {&Carnet::Mnu_MAJ_Prefixe, "Mnu_MAJ_Prefixe", "Mise a jour des prefixes contactés"},
+                           {&Carnet::Mnu_MAJ_Departement, "Mnu_MAJ_Departement", "Mise a jour des départements contactés"},
+                           {&Carnet::Mnu_MAJ_Locator, "Mnu_MAJ_Locator", "Mise a jour des locators contactés"},
+                           {&Carnet::Mnu_Restau_Activite, "Mnu_Restau_Activite", "Restauration des activités", plusTard}});
+    c.Mnu_Activite = menuDe(c, barre, QStringLiteral("Mnu_Activite"), QStringLiteral("Activités"),
+                            {{&Carnet::Mnu_Ajout_Activite, "Mnu_Ajout_Activite", "Ajout d'une activité"}});
 }
 
 // Maps, statistics and printed reports.
 void menusCartesEtRapports(Carnet& c, QMenuBar* barre)
 {
-    c.Mnu_Carte = menu(barre, QStringLiteral("Mnu_Carte"), QStringLiteral("Cartes"));
-    c.Mnu_Carte_Dpt = article(c.Mnu_Carte, QStringLiteral("Mnu_Carte_Dpt"), QStringLiteral("Carte des departements contactés"));
-    c.Mnu_Carte_Loc = article(c.Mnu_Carte, QStringLiteral("Mnu_Carte_Loc"), QStringLiteral("Carte des locators contactés"));
-    c.Mnu_Carte_Activation = article(c.Mnu_Carte, QStringLiteral("Mnu_Carte_Activation"),
-                                     QStringLiteral("Carte des Activations contactées"));
-
-    c.Mnu_Statistique = menu(barre, QStringLiteral("Mnu_Statistique"), QStringLiteral("Statistiques"));
-    c.Mnu_Stat_QSO = article(c.Mnu_Statistique, QStringLiteral("Mnu_Stat_QSO"), QStringLiteral("Generales des QSO"));
-    c.Mnu_Stat_Dist = article(c.Mnu_Statistique, QStringLiteral("Mnu_Stat_Dist"),
-                              QStringLiteral("Distances des stations contactées"));
-    c.Mnu_Stat_Prefixe = article(c.Mnu_Statistique, QStringLiteral("Mnu_Stat_Prefixe"),
-                                 QStringLiteral("Des prefixes contactés"));
-    c.Mnu_Stat_DFCF = article(c.Mnu_Statistique, QStringLiteral("Mnu_Stat_DFCF"),
-                              QStringLiteral("Des activations Contactées"));
-
-    c.Mnu_Imprim = menu(barre, QStringLiteral("Mnu_Imprim"), QStringLiteral("Imprimer"));
-    c.Mnu_Imprime_Tout = article(c.Mnu_Imprim, QStringLiteral("Mnu_Imprime_Tout"), QStringLiteral("le log de la station"));
-    c.Mnu_Print_Activite = article(c.Mnu_Imprim, QStringLiteral("Mnu_Print_Activite"),
-                                   QStringLiteral("le log d'une activité"));
-    c.Mnu_Print_QSL = article(c.Mnu_Imprim, QStringLiteral("Mnu_Print_QSL"), QStringLiteral("des etiquettes pour QSL"));
-}
-
-void menuAide(Carnet& c, QMenuBar* barre)
-{
-    c.Mnu_Aide = menu(barre, QStringLiteral("Mnu_Aide"), QStringLiteral("Aide"));
-    c.Mnu_Historique = article(c.Mnu_Aide, QStringLiteral("Mnu_Historique"), QStringLiteral("Historique"));
-    c.Mnu_Mode_Emploi = article(c.Mnu_Aide, QStringLiteral("Mnu_Mode_Emploi"), QStringLiteral("Mode d'emploi"));
-    c.Mnu_A_Propos = article(c.Mnu_Aide, QStringLiteral("Mnu_A_Propos"), QStringLiteral("A Propos de "));
+    c.Mnu_Carte = menuDe(c, barre, QStringLiteral("Mnu_Carte"), QStringLiteral("Cartes"),
+                         {{&Carnet::Mnu_Carte_Dpt, "Mnu_Carte_Dpt", "Carte des departements contactés"},
+                          {&Carnet::Mnu_Carte_Loc, "Mnu_Carte_Loc", "Carte des locators contactés"},
+                          {&Carnet::Mnu_Carte_Activation, "Mnu_Carte_Activation", "Carte des Activations contactées"}});
+    c.Mnu_Statistique = menuDe(c, barre, QStringLiteral("Mnu_Statistique"), QStringLiteral("Statistiques"),
+                               {{&Carnet::Mnu_Stat_QSO, "Mnu_Stat_QSO", "Generales des QSO"},
+                                {&Carnet::Mnu_Stat_Dist, "Mnu_Stat_Dist", "Distances des stations contactées"},
+                                {&Carnet::Mnu_Stat_Prefixe, "Mnu_Stat_Prefixe", "Des prefixes contactés"},
+                                {&Carnet::Mnu_Stat_DFCF, "Mnu_Stat_DFCF", "Des activations Contactées"}});
+    c.Mnu_Imprim = menuDe(c, barre, QStringLiteral("Mnu_Imprim"), QStringLiteral("Imprimer"),
+                          {{&Carnet::Mnu_Imprime_Tout, "Mnu_Imprime_Tout", "le log de la station"},
+                           {&Carnet::Mnu_Print_Activite, "Mnu_Print_Activite", "le log d'une activité"},
+                           {&Carnet::Mnu_Print_QSL, "Mnu_Print_QSL", "des etiquettes pour QSL"}});
 }
 
 } // namespace
@@ -205,14 +195,17 @@ void Carnet::construireMenus()
 {
     QMenuBar* barre = menuBar();
     menuFichier(*this, barre);
-    Mnu_Station = menu(barre, QStringLiteral("Mnu_Station"), QStringLiteral("Station"));
-    Mnu_Indicatif = article(Mnu_Station, QStringLiteral("Mnu_Indicatif"), QStringLiteral("Indicatif et locator de la station"));
+    Mnu_Station = menuDe(*this, barre, QStringLiteral("Mnu_Station"), QStringLiteral("Station"),
+                         {{&Carnet::Mnu_Indicatif, "Mnu_Indicatif", "Indicatif et locator de la station"}});
     menuOptions(*this, barre);
     menusOutilsEtActivites(*this, barre);
     menusCartesEtRapports(*this, barre);
     // "Notes" opens its window straight from the bar.
     Mnu_Notes = plateforme::nomme(barre->addAction(QStringLiteral("Notes")), QStringLiteral("Mnu_Notes"));
-    menuAide(*this, barre);
+    Mnu_Aide = menuDe(*this, barre, QStringLiteral("Mnu_Aide"), QStringLiteral("Aide"),
+                      {{&Carnet::Mnu_Historique, "Mnu_Historique", "Historique"},
+                       {&Carnet::Mnu_Mode_Emploi, "Mnu_Mode_Emploi", "Mode d'emploi"},
+                       {&Carnet::Mnu_A_Propos, "Mnu_A_Propos", "A Propos de "}});
 }
 
 // Options: each pair ticks one item, untick its partner and saves the choice.
