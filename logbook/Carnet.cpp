@@ -79,12 +79,16 @@ void brancherListeEtGrille(Carnet& c)
         plateforme::brancherDblClick(c.Dpt[i], [&c, i] { c.Dpt_DblClick(i); });
 }
 
-// The menu items of this window's own handlers (the imports and backups wire theirs, the
-// statistics and printed reports open their windows straight).
+// The menu items and their handlers (the statistics and printed reports open their windows
+// straight).
 void brancherMenus(Carnet& c)
 {
     const std::pair<QAction*, Gestionnaire> articles[] = {
         {c.Mnu_Quitter, &Carnet::Mnu_Quitter_Click},
+        {c.Mnu_Import_VLM, &Carnet::Mnu_Import_VLM_Click},
+        {c.Mnu_Import_ADIF, &Carnet::Mnu_Import_ADIF_Click},
+        {c.Mnu_Import_EDI, &Carnet::Mnu_Import_EDI_Click},
+        {c.Mnu_Restauration, &Carnet::Mnu_Restauration_Click},
         {c.Mnu_Export_Adif, &Carnet::Mnu_Export_Adif_Click},
         {c.Mnu_Indicatif, &Carnet::Mnu_Indicatif_Click},
         {c.Mnu_Auto_Oui, &Carnet::Mnu_Auto_Oui_Click},
@@ -95,11 +99,13 @@ void brancherMenus(Carnet& c)
         {c.Mnu_Sep_Non, &Carnet::Mnu_Sep_Non_Click},
         {c.Mnu_Exp_Oui, &Carnet::Mnu_Exp_Oui_Click},
         {c.Mnu_Exp_Non, &Carnet::Mnu_Exp_Non_Click},
+        {c.Mnu_Val_Sauve, &Carnet::Mnu_Val_Sauve_Click},
         {c.Mnu_Nomenclature, &Carnet::Mnu_Nomenclature_Click},
         {c.Mnu_Prefixe, &Carnet::Mnu_Prefixe_Click},
         {c.Mnu_MAJ_Prefixe, &Carnet::Mnu_MAJ_Prefixe_Click},
         {c.Mnu_MAJ_Departement, &Carnet::Mnu_MAJ_Departement_Click},
         {c.Mnu_MAJ_Locator, &Carnet::Mnu_MAJ_Locator_Click},
+        {c.Mnu_Restau_Activite, &Carnet::Mnu_Restau_Activite_Click},
         {c.Mnu_RAZ_All, &Carnet::Mnu_RAZ_All_Click},
         {c.Mnu_Ajout_Activite, &Carnet::Mnu_Ajout_Activite_Click},
         {c.Mnu_Notes, &Carnet::Mnu_Notes_Click},
@@ -151,7 +157,7 @@ void Carnet::brancherEvenements()
     brancherBoutons(*this);
     brancherListeEtGrille(*this);
     brancherMenus(*this);
-    brancherEchanges();
+    activerEchanges();
     brancherStatistiquesEtImpressions();
 }
 

@@ -127,7 +127,7 @@ private:
     void construireControles();
     void construireMenus();
     void brancherEvenements();
-    void brancherEchanges();
+    void activerEchanges();
     std::optional<QByteArray> lireFichierImport(const QString& filtre);
     void terminerImport(const echange::Conversion& c, bool reconstruire);
     void Reconstruire_Apres_Import();
