@@ -52,6 +52,11 @@ void message(const QString& texte)
     plateforme::MsgBox(texte);
 }
 
+void afficherNumeroSuivant(Carnet& c)
+{
+    c.Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(Prog().Nombre_QSO + 1));
+}
+
 void fermer(std::initializer_list<QWidget*> champs)
 {
     for (QWidget* w : champs)
@@ -152,7 +157,7 @@ void Carnet::remiseAZeroSaisie()
     Remarques_A->clear();
     Label5->setText(QStringLiteral("Indicatif"));
     // The number the next QSO gets, after an edit as after a new QSO.
-    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    champs::afficherNumeroSuivant(*this);
 
     p.Oublier_QSO_En_Cours();
 

@@ -13,6 +13,8 @@ class QWidget;
 namespace champs {
 
 void message(const QString& texte);
+// The entry frame's caption: the number the next QSO gets.
+void afficherNumeroSuivant(Carnet& c);
 // Closes the entry fields, in the order given.
 void fermer(std::initializer_list<QWidget*> champs);
 // The record from the entry fields as a new QSO writes it, ended at `fin`.

@@ -3,6 +3,7 @@
 #include "logbook/Carnet.h"
 
 #include "exchange/Sauvegarde.h"
+#include "logbook/Carnet_Champs.h"
 #include "logbook/Notes.h"
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
@@ -107,7 +108,7 @@ void afficherNumeroEtRevision(Carnet& c, const Variables_Programme& v)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     c.Liste_QSO->setCurrentRow(c.Liste_QSO->count() - 1);
-    c.Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(v.Nombre_QSO + 1));
+    champs::afficherNumeroSuivant(c);
     c.setWindowTitle(QStringLiteral("Velmarin Revision ") + v.Revision_Programme);
 }
 
@@ -150,7 +151,7 @@ void chargerJournal(Carnet& c, Variables_Programme& v)
         plateforme::MsgBox(e.messageFrancais(QStringLiteral("Chargement du journal")));
         c.Modele_QSO->vider();
         v.Nombre_QSO = 0;
-        c.Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(v.Nombre_QSO + 1));
+        champs::afficherNumeroSuivant(c);
         if (!c.isVisible())
             plateforme::montrer(&c);
     }

@@ -170,7 +170,7 @@ void Carnet::enregistrerNouveauQSO()
     Enregistrer->setEnabled(false);
     const int compteAvant = Modele_QSO->nombre();
     p.Nombre_QSO = compteAvant + 1;
-    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    champs::afficherNumeroSuivant(*this);
 
     // The backup holds the log as it was before this QSO. Its outcome is told, and its count
     // stored, once the log holds the QSO; a failed one is tried again at the next save.
@@ -295,7 +295,7 @@ bool Carnet::ajouterAuJournal(const QString& ligne, bool dateAuto, int compteAva
         // Not written: not counted, nothing else changed, and the fields stay for another try.
         station::Abandonner_Enregistrement(noteCreee);
         p.Nombre_QSO = compteAvant;
-        Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+        champs::afficherNumeroSuivant(*this);
         Enregistrer->setEnabled(true);
         const auto* f = dynamic_cast<const plateforme::ErreurFichier*>(&e);
         message(messageNonEnregistre(Indicatif_A->text(), f ? f->messageFrancais() : QStringLiteral("Date ou heure illisible."),
