@@ -1,13 +1,11 @@
 // The save button, and the save of a new QSO: award marks, directory, grid, count, backup,
 // then the record appended or inserted by date. (The save of an edit: Carnet_Edition.cpp.)
 #include "logbook/Carnet.h"
-#include "station/Retenue_Actions.h"
 
 #include "exchange/Fenetre_Exporter_QSO.h"
 #include "logbook/Carnet_Champs.h"
 #include "logbook/Carnet_Grille.h"
 #include "logbook/Regles_Saisie.h"
-#include "platform/Ansi.h"
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 #include "station/Cles_Registre.h"
@@ -18,6 +16,7 @@
 #include "station/Journal.h"
 #include "station/Ligne_QSO.h"
 #include "station/Nomenclature.h"
+#include "station/Retenue_Actions.h"
 #include "station/Variables_Programme.h"
 
 #include <QAction>
