@@ -127,7 +127,7 @@ private:
     void construireControles();
     void construireMenus();
     void brancherEvenements();
-    void brancherEchanges();
+    void activerEchanges();
     std::optional<QByteArray> lireFichierImport(const QString& filtre);
     void terminerImport(const echange::Conversion& c, bool reconstruire);
     void Reconstruire_Apres_Import();
@@ -173,6 +173,11 @@ private:
     // The award files and the directory marked; the French lines of the files that were not.
     QStringList marquerFichiers(const MarquesNouveauQSO& m);
     void enregistrerEdition();
+    // The record of a QSO under edit from the fields, the QSL part of its old line `ancien`
+    // kept; none (and said) when a field is refused.
+    std::optional<QString> ligneEditee(const QString& ancien);
+    // The fields and buttons back to entering a new QSO once an edit is saved.
+    void fermerEdition();
     // Distance and bearing of a QSO under edit, for its locator; false (and said) when a new
     // locator is not a locator.
     bool azimutDistanceEdition(const QString& ancienneLigne);

@@ -191,6 +191,15 @@ void poserCouleurs(Carnet& c, const grille::Peinture& p)
         Couleurs_Etat::colorer(c.Dpt[i], p.couleurs[i]);
 }
 
+// The square view exists from 50 MHz up; on the HF bands the operator is told so.
+bool carresPossibles(const QString& bande)
+{
+    if (!station::estBandeHF(bande))
+        return true;
+    plateforme::MsgBox(grille::messageBandeHF());
+    return false;
+}
+
 // Square view of the selected band and field, with its caption.
 void vueCarres(Carnet& c)
 {
@@ -250,10 +259,8 @@ void Carnet::Option1_Click(int Index)
     if (Index != 2)
         return;
     Prog().Bande_Affichee = Bande_Grille->currentText();
-    if (station::estBandeHF(Prog().Bande_Affichee)) {
-        plateforme::MsgBox(grille::messageBandeHF());
+    if (!carresPossibles(Prog().Bande_Affichee))
         return;
-    }
     poserTextes(*this, true);
     vueCarres(*this);
 }
@@ -264,20 +271,14 @@ void Carnet::Bande_Grille_Click()
         vueDepartements(*this);
         return;
     }
-    if (station::estBandeHF(Bande_Grille->currentText())) {
-        plateforme::MsgBox(grille::messageBandeHF());
-        return;
-    }
-    vueCarres(*this);
+    if (carresPossibles(Bande_Grille->currentText()))
+        vueCarres(*this);
 }
 
 void Carnet::Carre_Grille_Click()
 {
-    if (station::estBandeHF(Bande_Grille->currentText())) {
-        plateforme::MsgBox(grille::messageBandeHF());
-        return;
-    }
-    vueCarres(*this);
+    if (carresPossibles(Bande_Grille->currentText()))
+        vueCarres(*this);
 }
 
 void Carnet::Bande_A_Click()

@@ -39,14 +39,10 @@ bool peutEcrireStation()
 
 } // namespace
 
-void Carnet::brancherEchanges()
+// The imports, the restore and the backup windows are part of the program: their items, made
+// greyed with the menus, are opened.
+void Carnet::activerEchanges()
 {
-    connect(Mnu_Import_VLM, &QAction::triggered, this, [this] { Mnu_Import_VLM_Click(); });
-    connect(Mnu_Import_ADIF, &QAction::triggered, this, [this] { Mnu_Import_ADIF_Click(); });
-    connect(Mnu_Import_EDI, &QAction::triggered, this, [this] { Mnu_Import_EDI_Click(); });
-    connect(Mnu_Restauration, &QAction::triggered, this, [this] { Mnu_Restauration_Click(); });
-    connect(Mnu_Val_Sauve, &QAction::triggered, this, [this] { Mnu_Val_Sauve_Click(); });
-    connect(Mnu_Restau_Activite, &QAction::triggered, this, [this] { Mnu_Restau_Activite_Click(); });
     for (QAction* a : {Mnu_Import_VLM, Mnu_Import_ADIF, Mnu_Import_EDI, Mnu_Restauration, Mnu_Val_Sauve,
                        Mnu_Restau_Activite})
         a->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "exchange/Fenetre_Export_Adif.h"
 #include "exchange/Fenetre_Exporter_QSO.h"
 #include "logbook/Notes.h"
+#include "platform/Controles.h"
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 #include "station/Cles_Registre.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -54,165 +56,168 @@ QAction* coche(QMenu* m, const QString& nom, const QString& titre)
     return a;
 }
 
-// One option pair: the chosen item ticked, its partner not, the value saved as "True"/"False".
-void choisir(QAction* oui, QAction* non, bool valeur, const QString& cle)
+// One option pair: the chosen item ticked, its partner not.
+void cocher(QAction* oui, QAction* non, bool valeur)
 {
     oui->setChecked(valeur);
     non->setChecked(!valeur);
+}
+
+// The value of an option saved as "True"/"False".
+void noter(const QString& cle, bool valeur)
+{
     Ecrit_Station(cle, valeur ? Cles_Registre::Vrai : Cles_Registre::Faux);
 }
 
+void choisir(QAction* oui, QAction* non, bool valeur, const QString& cle)
+{
+    cocher(oui, non, valeur);
+    noter(cle, valeur);
+}
+
+// The date typed by hand or read from the clock; the date and remarks of the QSO being typed
+// go when the clock takes over.
+void dateAutomatique(Carnet& c, bool oui)
+{
+    cocher(c.Mnu_Auto_Oui, c.Mnu_Auto_Non, oui);
+    c.Label15->setText(oui ? QStringLiteral("Date automatique") : QStringLiteral("Date manuelle"));
+    if (oui) {
+        c.Date_A->clear();
+        c.Remarques_A->clear();
+    }
+    noter(Cles_Registre::Date_Automatique, oui);
+}
+
+// The export window after each QSO, and its button.
+void exporterLesQSO(Carnet& c, bool oui)
+{
+    cocher(c.Mnu_Exp_Oui, c.Mnu_Exp_Non, oui);
+    c.Exporter->setEnabled(oui);
+    noter(Cles_Registre::Exporter_QSO, oui);
+}
+
 constexpr const char* NomAide = "Velmarin.hlp";
+
+// A menu item: the window's member that holds it, its name and its caption.
+struct Article {
+    QAction* Controles_Carnet::*membre;
+    const char* nom;
+    const char* titre;
+    bool actif = true;
+};
+
+// A menu of the bar and its items, in their order.
+QMenu* menuDe(Carnet& c, QMenuBar* barre, const QString& nom, const QString& titre, std::initializer_list<Article> articles)
+{
+    QMenu* m = menu(barre, nom, titre);
+    for (const Article& a : articles)
+        c.*a.membre = article(m, QString::fromLatin1(a.nom), QString::fromUtf8(a.titre), a.actif);
+    return m;
+}
+
+// Items whose window comes with a later part of the program stay greyed until then.
+constexpr bool plusTard = false;
+
+void menuFichier(Carnet& c, QMenuBar* barre)
+{
+    c.Mnu_Fichier = menuDe(c, barre, QStringLiteral("Mnu_Fichier"), QStringLiteral("Fichier"),
+                           {{&Carnet::Mnu_RAZ_All, "Mnu_RAZ_All", "Remise a zéro des fichiers log, Départements et Locators"},
+                            {&Carnet::Mnu_Restauration, "Mnu_Restauration", "Restauration des fichiers log et txt", plusTard},
+                            {&Carnet::Mnu_Import_EDI, "Mnu_Import_EDI", "Importer un fichier au format EDI", plusTard},
+                            {&Carnet::Mnu_Import_ADIF, "Mnu_Import_ADIF", "Importer un fichier au format ADIF", plusTard},
+                            {&Carnet::Mnu_Import_VLM, "Mnu_Import_VLM", "Importer un fichier au format Velmarin", plusTard},
+                            {&Carnet::Mnu_Export_Adif, "Mnu_Export_Adif", "Exporter le fichier log au format ADIF"}});
+    c.Mnu_Fichier->addSeparator();
+    c.Mnu_Quitter = article(c.Mnu_Fichier, QStringLiteral("Mnu_Quitter"), QStringLiteral("Quitter Velmarin"));
+}
+
+// A yes/no option: its submenu and the two ticked items.
+QMenu* option(QMenu* options, const QString& nom, const QString& titre, QAction*& oui, QAction*& non,
+              const QString& nomOui, const QString& nomNon)
+{
+    QMenu* m = sousMenu(options, nom, titre);
+    oui = coche(m, nomOui, QStringLiteral("Oui"));
+    non = coche(m, nomNon, QStringLiteral("Non"));
+    return m;
+}
+
+void menuOptions(Carnet& c, QMenuBar* barre)
+{
+    c.mnu_Options = menu(barre, QStringLiteral("mnu_Options"), QStringLiteral("Options"));
+    c.Mnu_Date_Auto = option(c.mnu_Options, QStringLiteral("Mnu_Date_Auto"), QStringLiteral("Date Automatique"),
+                             c.Mnu_Auto_Oui, c.Mnu_Auto_Non, QStringLiteral("Mnu_Auto_Oui"), QStringLiteral("Mnu_Auto_Non"));
+    c.Mnu_Heure_UTC = option(c.mnu_Options, QStringLiteral("Mnu_Heure_UTC"), QStringLiteral("Heure en UTC"),
+                             c.Mnu_UTC_Oui, c.Mnu_UTC_Non, QStringLiteral("Mnu_UTC_Oui"), QStringLiteral("Mnu_UTC_Non"));
+    c.Mnu_Separateur = option(c.mnu_Options, QStringLiteral("Mnu_Separateur"),
+                              QStringLiteral("Separateur  \":\" et \"/\" automatique"), c.Mnu_Sep_Oui, c.Mnu_Sep_Non,
+                              QStringLiteral("Mnu_Sep_Oui"), QStringLiteral("Mnu_Sep_Non"));
+    c.Mnu_Exp = option(c.mnu_Options, QStringLiteral("Mnu_Exp"), QStringLiteral("Exporter les QSO"), c.Mnu_Exp_Oui,
+                       c.Mnu_Exp_Non, QStringLiteral("Mnu_Exp_Oui"), QStringLiteral("Mnu_Exp_Non"));
+    c.Mnu_Val_Sauve = article(c.mnu_Options, QStringLiteral("Mnu_Val_Sauve"), QStringLiteral("Parametres de sauvegarde"),
+                              plusTard);
+}
+
+// The station's tools and its activities.
+void menusOutilsEtActivites(Carnet& c, QMenuBar* barre)
+{
+    c.Mnu_Outils = menuDe(c, barre, QStringLiteral("Mnu_Outils"), QStringLiteral("Outils"),
+                          {{&Carnet::Mnu_Nomenclature, "Mnu_Nomenclature", "Edition du fichier Nomenclature"},
+                           {&Carnet::Mnu_Prefixe, "Mnu_Prefixe", "Ajout d'un prefixe"},
+                           {&Carnet::Mnu_MAJ_Prefixe, "Mnu_MAJ_Prefixe", "Mise a jour des prefixes contactés"},
+                           {&Carnet::Mnu_MAJ_Departement, "Mnu_MAJ_Departement", "Mise a jour des départements contactés"},
+                           {&Carnet::Mnu_MAJ_Locator, "Mnu_MAJ_Locator", "Mise a jour des locators contactés"},
+                           {&Carnet::Mnu_Restau_Activite, "Mnu_Restau_Activite", "Restauration des activités", plusTard}});
+    c.Mnu_Activite = menuDe(c, barre, QStringLiteral("Mnu_Activite"), QStringLiteral("Activités"),
+                            {{&Carnet::Mnu_Ajout_Activite, "Mnu_Ajout_Activite", "Ajout d'une activité"}});
+}
+
+// Maps, statistics and printed reports.
+void menusCartesEtRapports(Carnet& c, QMenuBar* barre)
+{
+    c.Mnu_Carte = menuDe(c, barre, QStringLiteral("Mnu_Carte"), QStringLiteral("Cartes"),
+                         {{&Carnet::Mnu_Carte_Dpt, "Mnu_Carte_Dpt", "Carte des departements contactés"},
+                          {&Carnet::Mnu_Carte_Loc, "Mnu_Carte_Loc", "Carte des locators contactés"},
+                          {&Carnet::Mnu_Carte_Activation, "Mnu_Carte_Activation", "Carte des Activations contactées"}});
+    c.Mnu_Statistique = menuDe(c, barre, QStringLiteral("Mnu_Statistique"), QStringLiteral("Statistiques"),
+                               {{&Carnet::Mnu_Stat_QSO, "Mnu_Stat_QSO", "Generales des QSO"},
+                                {&Carnet::Mnu_Stat_Dist, "Mnu_Stat_Dist", "Distances des stations contactées"},
+                                {&Carnet::Mnu_Stat_Prefixe, "Mnu_Stat_Prefixe", "Des prefixes contactés"},
+                                {&Carnet::Mnu_Stat_DFCF, "Mnu_Stat_DFCF", "Des activations Contactées"}});
+    c.Mnu_Imprim = menuDe(c, barre, QStringLiteral("Mnu_Imprim"), QStringLiteral("Imprimer"),
+                          {{&Carnet::Mnu_Imprime_Tout, "Mnu_Imprime_Tout", "le log de la station"},
+                           {&Carnet::Mnu_Print_Activite, "Mnu_Print_Activite", "le log d'une activité"},
+                           {&Carnet::Mnu_Print_QSL, "Mnu_Print_QSL", "des etiquettes pour QSL"}});
+}
 
 } // namespace
 
 void Carnet::construireMenus()
 {
     QMenuBar* barre = menuBar();
-    // Items whose window comes with a later part of the program stay greyed until then.
-    constexpr bool plusTard = false;
-
-    Mnu_Fichier = menu(barre, QStringLiteral("Mnu_Fichier"), QStringLiteral("Fichier"));
-    Mnu_RAZ_All = article(Mnu_Fichier, QStringLiteral("Mnu_RAZ_All"),
-                          QStringLiteral("Remise a zéro des fichiers log, Départements et Locators"));
-    Mnu_Restauration = article(Mnu_Fichier, QStringLiteral("Mnu_Restauration"),
-                               QStringLiteral("Restauration des fichiers log et txt"), plusTard);
-    Mnu_Import_EDI = article(Mnu_Fichier, QStringLiteral("Mnu_Import_EDI"),
-                             QStringLiteral("Importer un fichier au format EDI"), plusTard);
-    Mnu_Import_ADIF = article(Mnu_Fichier, QStringLiteral("Mnu_Import_ADIF"),
-                              QStringLiteral("Importer un fichier au format ADIF"), plusTard);
-    Mnu_Import_VLM = article(Mnu_Fichier, QStringLiteral("Mnu_Import_VLM"),
-                             QStringLiteral("Importer un fichier au format Velmarin"), plusTard);
-    Mnu_Export_Adif = article(Mnu_Fichier, QStringLiteral("Mnu_Export_Adif"),
-                              QStringLiteral("Exporter le fichier log au format ADIF"));
-    connect(Mnu_Export_Adif, &QAction::triggered, this, [this] { Mnu_Export_Adif_Click(); });
-    Mnu_Fichier->addSeparator();
-    Mnu_Quitter = article(Mnu_Fichier, QStringLiteral("Mnu_Quitter"), QStringLiteral("Quitter Velmarin"));
-
-    Mnu_Station = menu(barre, QStringLiteral("Mnu_Station"), QStringLiteral("Station"));
-    Mnu_Indicatif = article(Mnu_Station, QStringLiteral("Mnu_Indicatif"), QStringLiteral("Indicatif et locator de la station"));
-
-    mnu_Options = menu(barre, QStringLiteral("mnu_Options"), QStringLiteral("Options"));
-    Mnu_Date_Auto = sousMenu(mnu_Options, QStringLiteral("Mnu_Date_Auto"), QStringLiteral("Date Automatique"));
-    Mnu_Auto_Oui = coche(Mnu_Date_Auto, QStringLiteral("Mnu_Auto_Oui"), QStringLiteral("Oui"));
-    Mnu_Auto_Non = coche(Mnu_Date_Auto, QStringLiteral("Mnu_Auto_Non"), QStringLiteral("Non"));
-    Mnu_Heure_UTC = sousMenu(mnu_Options, QStringLiteral("Mnu_Heure_UTC"), QStringLiteral("Heure en UTC"));
-    Mnu_UTC_Oui = coche(Mnu_Heure_UTC, QStringLiteral("Mnu_UTC_Oui"), QStringLiteral("Oui"));
-    Mnu_UTC_Non = coche(Mnu_Heure_UTC, QStringLiteral("Mnu_UTC_Non"), QStringLiteral("Non"));
-    Mnu_Separateur = sousMenu(mnu_Options, QStringLiteral("Mnu_Separateur"),
-                              QStringLiteral("Separateur  \":\" et \"/\" automatique"));
-    Mnu_Sep_Oui = coche(Mnu_Separateur, QStringLiteral("Mnu_Sep_Oui"), QStringLiteral("Oui"));
-    Mnu_Sep_Non = coche(Mnu_Separateur, QStringLiteral("Mnu_Sep_Non"), QStringLiteral("Non"));
-    Mnu_Exp = sousMenu(mnu_Options, QStringLiteral("Mnu_Exp"), QStringLiteral("Exporter les QSO"));
-    Mnu_Exp_Oui = coche(Mnu_Exp, QStringLiteral("Mnu_Exp_Oui"), QStringLiteral("Oui"));
-    Mnu_Exp_Non = coche(Mnu_Exp, QStringLiteral("Mnu_Exp_Non"), QStringLiteral("Non"));
-    Mnu_Val_Sauve = article(mnu_Options, QStringLiteral("Mnu_Val_Sauve"), QStringLiteral("Parametres de sauvegarde"), plusTard);
-
-    Mnu_Outils = menu(barre, QStringLiteral("Mnu_Outils"), QStringLiteral("Outils"));
-    Mnu_Nomenclature = article(Mnu_Outils, QStringLiteral("Mnu_Nomenclature"), QStringLiteral("Edition du fichier Nomenclature"));
-    Mnu_Prefixe = article(Mnu_Outils, QStringLiteral("Mnu_Prefixe"), QStringLiteral("Ajout d'un prefixe"));
-    Mnu_MAJ_Prefixe = article(Mnu_Outils, QStringLiteral("Mnu_MAJ_Prefixe"),
-                              QStringLiteral("Mise a jour des prefixes contactés"));
-    Mnu_MAJ_Departement = article(Mnu_Outils, QStringLiteral("Mnu_MAJ_Departement"),
-                                  QStringLiteral("Mise a jour des départements contactés"));
-    Mnu_MAJ_Locator = article(Mnu_Outils, QStringLiteral("Mnu_MAJ_Locator"),
-                              QStringLiteral("Mise a jour des locators contactés"));
-    Mnu_Restau_Activite = article(Mnu_Outils, QStringLiteral("Mnu_Restau_Activite"),
-                                  QStringLiteral("Restauration des activités"), plusTard);
-
-    Mnu_Activite = menu(barre, QStringLiteral("Mnu_Activite"), QStringLiteral("Activités"));
-    Mnu_Ajout_Activite = article(Mnu_Activite, QStringLiteral("Mnu_Ajout_Activite"), QStringLiteral("Ajout d'une activité"));
-
-    Mnu_Carte = menu(barre, QStringLiteral("Mnu_Carte"), QStringLiteral("Cartes"));
-    Mnu_Carte_Dpt = article(Mnu_Carte, QStringLiteral("Mnu_Carte_Dpt"), QStringLiteral("Carte des departements contactés"));
-    Mnu_Carte_Loc = article(Mnu_Carte, QStringLiteral("Mnu_Carte_Loc"), QStringLiteral("Carte des locators contactés"));
-    Mnu_Carte_Activation = article(Mnu_Carte, QStringLiteral("Mnu_Carte_Activation"),
-                                   QStringLiteral("Carte des Activations contactées"));
-
-    Mnu_Statistique = menu(barre, QStringLiteral("Mnu_Statistique"), QStringLiteral("Statistiques"));
-    Mnu_Stat_QSO = article(Mnu_Statistique, QStringLiteral("Mnu_Stat_QSO"), QStringLiteral("Generales des QSO"));
-    Mnu_Stat_Dist = article(Mnu_Statistique, QStringLiteral("Mnu_Stat_Dist"),
-                            QStringLiteral("Distances des stations contactées"));
-    Mnu_Stat_Prefixe = article(Mnu_Statistique, QStringLiteral("Mnu_Stat_Prefixe"),
-                               QStringLiteral("Des prefixes contactés"));
-    Mnu_Stat_DFCF = article(Mnu_Statistique, QStringLiteral("Mnu_Stat_DFCF"),
-                            QStringLiteral("Des activations Contactées"));
-
-    Mnu_Imprim = menu(barre, QStringLiteral("Mnu_Imprim"), QStringLiteral("Imprimer"));
-    Mnu_Imprime_Tout = article(Mnu_Imprim, QStringLiteral("Mnu_Imprime_Tout"), QStringLiteral("le log de la station"));
-    Mnu_Print_Activite = article(Mnu_Imprim, QStringLiteral("Mnu_Print_Activite"),
-                                 QStringLiteral("le log d'une activité"));
-    Mnu_Print_QSL = article(Mnu_Imprim, QStringLiteral("Mnu_Print_QSL"), QStringLiteral("des etiquettes pour QSL"));
-
+    menuFichier(*this, barre);
+    Mnu_Station = menuDe(*this, barre, QStringLiteral("Mnu_Station"), QStringLiteral("Station"),
+                         {{&Carnet::Mnu_Indicatif, "Mnu_Indicatif", "Indicatif et locator de la station"}});
+    menuOptions(*this, barre);
+    menusOutilsEtActivites(*this, barre);
+    menusCartesEtRapports(*this, barre);
     // "Notes" opens its window straight from the bar.
-    Mnu_Notes = barre->addAction(QStringLiteral("Notes"));
-    Mnu_Notes->setObjectName(QStringLiteral("Mnu_Notes"));
-    connect(Mnu_Notes, &QAction::triggered, this, [this] { Mnu_Notes_Click(); });
-    connect(Exporter, &QPushButton::clicked, this, [this] { Exporter_Click(); });
-
-    brancherStatistiquesEtImpressions();
-
-    Mnu_Aide = menu(barre, QStringLiteral("Mnu_Aide"), QStringLiteral("Aide"));
-    Mnu_Historique = article(Mnu_Aide, QStringLiteral("Mnu_Historique"), QStringLiteral("Historique"));
-    Mnu_Mode_Emploi = article(Mnu_Aide, QStringLiteral("Mnu_Mode_Emploi"), QStringLiteral("Mode d'emploi"));
-    Mnu_A_Propos = article(Mnu_Aide, QStringLiteral("Mnu_A_Propos"), QStringLiteral("A Propos de "));
+    Mnu_Notes = plateforme::nomme(barre->addAction(QStringLiteral("Notes")), QStringLiteral("Mnu_Notes"));
+    Mnu_Aide = menuDe(*this, barre, QStringLiteral("Mnu_Aide"), QStringLiteral("Aide"),
+                      {{&Carnet::Mnu_Historique, "Mnu_Historique", "Historique"},
+                       {&Carnet::Mnu_Mode_Emploi, "Mnu_Mode_Emploi", "Mode d'emploi"},
+                       {&Carnet::Mnu_A_Propos, "Mnu_A_Propos", "A Propos de "}});
 }
 
-// Options
+// Options: each pair ticks one item, untick its partner and saves the choice.
 
-void Carnet::Mnu_Auto_Oui_Click()
-{
-    Mnu_Auto_Oui->setChecked(true);
-    Mnu_Auto_Non->setChecked(false);
-    Label15->setText(QStringLiteral("Date automatique"));
-    Date_A->clear();
-    Remarques_A->clear();
-    Ecrit_Station(Cles_Registre::Date_Automatique, Cles_Registre::Vrai);
-}
-
-void Carnet::Mnu_Auto_Non_Click()
-{
-    Mnu_Auto_Oui->setChecked(false);
-    Mnu_Auto_Non->setChecked(true);
-    Label15->setText(QStringLiteral("Date manuelle"));
-    Ecrit_Station(Cles_Registre::Date_Automatique, Cles_Registre::Faux);
-}
-
-void Carnet::Mnu_UTC_Oui_Click()
-{
-    choisir(Mnu_UTC_Oui, Mnu_UTC_Non, true, Cles_Registre::Heure_UTC);
-}
-
-void Carnet::Mnu_UTC_Non_Click()
-{
-    choisir(Mnu_UTC_Oui, Mnu_UTC_Non, false, Cles_Registre::Heure_UTC);
-}
-
-void Carnet::Mnu_Sep_Oui_Click()
-{
-    choisir(Mnu_Sep_Oui, Mnu_Sep_Non, true, Cles_Registre::Separateur);
-}
-
-void Carnet::Mnu_Sep_Non_Click()
-{
-    choisir(Mnu_Sep_Oui, Mnu_Sep_Non, false, Cles_Registre::Separateur);
-}
-
-void Carnet::Mnu_Exp_Oui_Click()
-{
-    Mnu_Exp_Oui->setChecked(true);
-    Mnu_Exp_Non->setChecked(false);
-    Exporter->setEnabled(true);
-    Ecrit_Station(Cles_Registre::Exporter_QSO, Cles_Registre::Vrai);
-}
-
-void Carnet::Mnu_Exp_Non_Click()
-{
-    Mnu_Exp_Oui->setChecked(false);
-    Mnu_Exp_Non->setChecked(true);
-    Exporter->setEnabled(false);
-    Ecrit_Station(Cles_Registre::Exporter_QSO, Cles_Registre::Faux);
-}
+void Carnet::Mnu_Auto_Oui_Click() { dateAutomatique(*this, true); }
+void Carnet::Mnu_Auto_Non_Click() { dateAutomatique(*this, false); }
+void Carnet::Mnu_UTC_Oui_Click() { choisir(Mnu_UTC_Oui, Mnu_UTC_Non, true, Cles_Registre::Heure_UTC); }
+void Carnet::Mnu_UTC_Non_Click() { choisir(Mnu_UTC_Oui, Mnu_UTC_Non, false, Cles_Registre::Heure_UTC); }
+void Carnet::Mnu_Sep_Oui_Click() { choisir(Mnu_Sep_Oui, Mnu_Sep_Non, true, Cles_Registre::Separateur); }
+void Carnet::Mnu_Sep_Non_Click() { choisir(Mnu_Sep_Oui, Mnu_Sep_Non, false, Cles_Registre::Separateur); }
+void Carnet::Mnu_Exp_Oui_Click() { exporterLesQSO(*this, true); }
+void Carnet::Mnu_Exp_Non_Click() { exporterLesQSO(*this, false); }
 
 // Clock: the chosen clock's time stands out, the other is greyed; the date follows the choice.
 void Carnet::Timer1_Timer()
@@ -273,47 +278,16 @@ void Carnet::Mnu_Mode_Emploi_Click()
     plateforme::montrer(fenetre);
 }
 
-// Menus that open another window
+// Menus that open another window, without blocking but for the export of the QSO
 
-void Carnet::Mnu_Quitter_Click()
-{
-    Form_Unload();
-}
-
-void Carnet::Mnu_Indicatif_Click()
-{
-    Station::Afficher(false);
-}
-
-void Carnet::Mnu_Nomenclature_Click()
-{
-    Fichier_Nomenclature::Afficher(false);
-}
-
-void Carnet::Mnu_Prefixe_Click()
-{
-    Ajout_Prefixe::Afficher(false);
-}
-
-void Carnet::Mnu_Ajout_Activite_Click()
-{
-    Ajout_Activite::Afficher(false);
-}
-
-void Carnet::Mnu_Export_Adif_Click()
-{
-    Export_Adif::afficher(false);
-}
-
-void Carnet::Mnu_Notes_Click()
-{
-    Notes::afficher(false);
-}
-
-void Carnet::Exporter_Click()
-{
-    Exporter_QSO::afficher(true);
-}
+void Carnet::Mnu_Quitter_Click() { Form_Unload(); }
+void Carnet::Mnu_Indicatif_Click() { Station::Afficher(false); }
+void Carnet::Mnu_Nomenclature_Click() { Fichier_Nomenclature::Afficher(false); }
+void Carnet::Mnu_Prefixe_Click() { Ajout_Prefixe::Afficher(false); }
+void Carnet::Mnu_Ajout_Activite_Click() { Ajout_Activite::Afficher(false); }
+void Carnet::Mnu_Export_Adif_Click() { Export_Adif::afficher(false); }
+void Carnet::Mnu_Notes_Click() { Notes::afficher(false); }
+void Carnet::Exporter_Click() { Exporter_QSO::afficher(true); }
 
 // Statistics, printed reports and labels: each item shows its window without blocking.
 void Carnet::brancherStatistiquesEtImpressions()

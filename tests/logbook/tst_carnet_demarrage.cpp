@@ -91,6 +91,7 @@ private Q_SLOTS:
     void journalIntrouvable();
     void fichierDepartementIntrouvable();
     void controlesNommes();
+    void ordreTabulation();
     void fermeture();
 };
 
@@ -379,6 +380,24 @@ void TestCarnetDemarrage::controlesNommes()
     QVERIFY(c.Timer1->isActive());
     QCOMPARE(c.Timer1->interval(), 1000);
     QCOMPARE(carnet(), static_cast<Controles_Carnet*>(&c));
+}
+
+// Tab visits the entry row in its order, then the buttons, the list and the grid's selectors
+// (the grid's cells take no focus).
+void TestCarnetDemarrage::ordreTabulation()
+{
+    test::Environnement env;
+    Carnet& c = Carnet::instance();
+    QStringList ordre;
+    for (QWidget* w = c.nextInFocusChain(); w != &c; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+            ordre << w->objectName();
+    }
+    QCOMPARE(ordre.join(u' '),
+             QStringLiteral("Bande_A Indicatif_A Depart_A Locator_A Mode_A Activ_A Date_A Debut_A Fin_A "
+                            "RSTE_A RSTR_A Prenom_A QTH_A Remarques_A QSLE_A QSLR_A Distance_A Azimut_A "
+                            "Enregistrer Annuler Editer Effacer Recherche Gestion_QSL Exporter Command1 Liste_QSO "
+                            "Option1_1 Option1_2 Bande_Grille Carre_Grille"));
 }
 
 void TestCarnetDemarrage::fermeture()
