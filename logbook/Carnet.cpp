@@ -460,7 +460,6 @@ void Carnet::Form_Load()
 
     // 5. Its band, mode and options
     Lit_Bande_Et_Mode();
-    v.Bande_Courante = Bande_A->currentText();
     Lit_Heure_Et_Date();
     Coche_Option(Mnu_Sep_Oui, Mnu_Sep_Non, Cles_Registre::Separateur, Cles_Registre::Faux);
     const bool exporter = Coche_Option(Mnu_Exp_Oui, Mnu_Exp_Non, Cles_Registre::Exporter_QSO, Cles_Registre::Faux);

@@ -145,12 +145,6 @@ private:
     // "hh:mm" and "jj/mm/aa" from the clock the options chose.
     QString heureChoisie() const;
     QString dateChoisie() const;
-    // Item index of a combo box's text: its selected item, or the item of the same text; -1
-    // for a typed text that is not an item.
-    static int indexListe(const QComboBox* liste);
-    // Selects item `index` of a combo box as the code does it (the text follows even when the
-    // index does not change; -1 or an index without item leaves nothing selected).
-    static void choisirItem(QComboBox* liste, int index);
     // Selects line `rang` of `Liste_QSO` (-1: none) and runs the list's click handler.
     void selectionnerLigne(int rang);
     // The two paths of the save, and the field reset that ends both.

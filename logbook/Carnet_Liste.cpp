@@ -63,18 +63,6 @@ void message(const QString& texte)
 
 } // namespace
 
-void Carnet::choisirItem(QComboBox* liste, int index)
-{
-    if (index < 0 || index >= liste->count())
-        index = -1;
-    if (liste->currentIndex() == index) {
-        if (liste->isEditable())
-            liste->setEditText(index >= 0 ? liste->itemText(index) : QString());
-        return;
-    }
-    liste->setCurrentIndex(index);
-}
-
 void Carnet::selectionnerLigne(int rang)
 {
     if (rang < 0 || rang >= Liste_QSO->count())

@@ -43,6 +43,24 @@ public:
     // Ticks the "Oui" or the "Non" item of an option pair from a yes/no setting; returns it.
     static bool Coche_Option(QAction* oui, QAction* non, const QString& cle, const QString& defaut);
 
+protected:
+    // The entry band is the text `Bande_A` shows; `Bande_Courante`, the band of the QSO's
+    // lookups and record, and `Index_Bande` follow it. These two alone write them.
+    // `Bande_A` back on the band last checked ("Bande Utilisee"). `Clic::Toujours` runs the
+    // list's click handler as for the operator's pick, even for the band already shown.
+    enum class Clic { SiChange, Toujours };
+    void Remet_Bande_Saisie(Clic clic);
+    // The band the operator put in `Bande_A` (an item or a typed text) is the entry band.
+    void Retient_Bande_Saisie();
+    // Item index of a combo box's text: its selected item, or the item of the same text; -1
+    // for a typed text that is not an item.
+    static int indexListe(const QComboBox* liste);
+    // Selects item `index` of a combo box as the code does it (the text follows even when the
+    // index does not change; -1 or an index without item leaves nothing selected).
+    static void choisirItem(QComboBox* liste, int index);
+
+public:
+
     // Entry fields
     QComboBox* Bande_A = nullptr;
     QLineEdit* Indicatif_A = nullptr;
