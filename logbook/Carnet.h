@@ -57,8 +57,8 @@ public:
     void Effacer_Click();
 
     // Grid
-    bool Affiche_Departements(const QString& bande, double& compteur) override;
-    void Affiche_Locators(const QString& bande, const QString& champ, double& compteur) override;
+    bool Affiche_Departements(const QString& bande, int& compteur) override;
+    void Affiche_Locators(const QString& bande, const QString& champ, int& compteur) override;
     void Selectionne_Ligne(int rang) override { selectionnerLigne(rang); }
     void Option1_Click(int Index);
     void Bande_Grille_Click();

@@ -209,7 +209,7 @@ void vueDepartements(Carnet& c)
 
 } // namespace
 
-bool Carnet::Affiche_Departements(const QString& bande, double& compteur)
+bool Carnet::Affiche_Departements(const QString& bande, int& compteur)
 {
     QStringList lignes;
     try {
@@ -224,7 +224,7 @@ bool Carnet::Affiche_Departements(const QString& bande, double& compteur)
     return true;
 }
 
-void Carnet::Affiche_Locators(const QString& bande, const QString& champ, double& compteur)
+void Carnet::Affiche_Locators(const QString& bande, const QString& champ, int& compteur)
 {
     QStringList lignes;
     try {

@@ -99,7 +99,7 @@ void Controles_Carnet::Remplit_Activites()
     Activ_A->setCurrentIndex(Lit_Station_Entier(Cles_Registre::Activite, 0, -1, n - 1));
 }
 
-QString Titre_Departements(double compteur, const QString& bande)
+QString Titre_Departements(int compteur, const QString& bande)
 {
-    return station::texteNombre(int(compteur)) + QStringLiteral(" Départements sur ") + bande;
+    return station::texteNombre(compteur) + QStringLiteral(" Départements sur ") + bande;
 }

@@ -27,9 +27,9 @@ public:
     virtual QWidget* fenetre() = 0;
     // Paints the department view of the grid for `bande`; the count goes to `compteur`.
     // Returns false when the department file is missing (the error window has taken over).
-    virtual bool Affiche_Departements(const QString& bande, double& compteur) = 0;
+    virtual bool Affiche_Departements(const QString& bande, int& compteur) = 0;
     // Paints the square view of `champ` on `bande` (main grid and the field's map window).
-    virtual void Affiche_Locators(const QString& bande, const QString& champ, double& compteur) = 0;
+    virtual void Affiche_Locators(const QString& bande, const QString& champ, int& compteur) = 0;
     // Makes line `rang` of `Liste_QSO` its selected item, with the effects of the operator's
     // click (the item becomes `Ligne_Selectionnee`), even when it was selected already.
     virtual void Selectionne_Ligne(int rang) = 0;
@@ -179,7 +179,7 @@ public:
 };
 
 // Caption of the grid frame in the department view: " 12 Départements sur 144 Mhz".
-QString Titre_Departements(double compteur, const QString& bande);
+QString Titre_Departements(int compteur, const QString& bande);
 
 // The main window's controls; null before the window is built.
 Controles_Carnet* carnet();
