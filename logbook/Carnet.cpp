@@ -132,6 +132,7 @@ Carnet::Carnet()
     setObjectName(QStringLiteral("Carnet"));
     setWindowTitle(QStringLiteral("Velmarin"));
     construireControles();
+    brancherCoucheStation();
     construireMenus();
     brancherEvenements();
     plateforme::boutonsAuClavier(this);

@@ -127,6 +127,9 @@ private:
     void construireControles();
     void construireMenus();
     void brancherEvenements();
+    // The log store works on the window's list; the window follows what the list and the
+    // award rebuilds say has changed (Carnet_Station.cpp).
+    void brancherCoucheStation();
     void brancherEchanges();
     std::optional<QByteArray> lireFichierImport(const QString& filtre);
     void terminerImport(const echange::Conversion& c, bool reconstruire);

@@ -287,7 +287,7 @@ void Carnet::Effacer_Click()
                            plateforme::Boutons::OuiNon) != plateforme::Reponse::Oui)
         return;
     try {
-        Supprime_QSO();
+        Supprime_QSO(Liste_QSO->currentRow());
     } catch (const plateforme::ErreurFichier& e) {
         message(QStringLiteral("Le QSO avec %1 n'a pas été effacé.\r\n").arg(indicatif) + e.messageFrancais());
         return;
