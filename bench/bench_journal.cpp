@@ -216,7 +216,7 @@ int main(int argc, char* argv[])
     ligne("date-order insert in the middle", insertion, reecriture, "rewrite", 1.5);
     const double suppression = mediane([&c](int) {
         c.Liste_QSO->setCurrentRow(N / 2);
-        Supprime_QSO();
+        Supprime_QSO(c.Liste_QSO->currentRow());
     });
     ligne("delete", suppression, reecriture, "rewrite", 1.5);
     const double remplacement = mediane([&c](int i) {

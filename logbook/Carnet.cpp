@@ -141,6 +141,7 @@ Carnet::Carnet()
     setObjectName(QStringLiteral("Carnet"));
     setWindowTitle(QStringLiteral("Velmarin"));
     construireControles();
+    brancherCoucheStation();
     construireMenus();
     brancherEvenements();
     plateforme::boutonsAuClavier(this);

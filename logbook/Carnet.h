@@ -9,7 +9,9 @@
 
 class QCloseEvent;
 namespace echange { struct Conversion; }
+class QMenu;
 class QPushButton;
+class QTimer;
 
 class Carnet : public QMainWindow, public Controles_Carnet {
     Q_OBJECT
@@ -57,8 +59,8 @@ public:
     void Effacer_Click();
 
     // Grid
-    bool Affiche_Departements(const QString& bande, double& compteur) override;
-    void Affiche_Locators(const QString& bande, const QString& champ, double& compteur) override;
+    bool Affiche_Departements(const QString& bande, int& compteur) override;
+    void Affiche_Locators(const QString& bande, const QString& champ, int& compteur) override;
     void Selectionne_Ligne(int rang) override { selectionnerLigne(rang); }
     void Option1_Click(int Index);
     void Bande_Grille_Click();
@@ -111,6 +113,99 @@ public:
     bool Sauvegarde_Auto(QStringList* echecs = nullptr);
     static inline const QString Sauvegarde_Effectuee = QStringLiteral("Sauvegarde automatique effectuée");
 
+    // ---- The window's own controls (those other windows use are in Controles_Carnet) ----
+    // Entry fields
+    QLineEdit* Depart_A = nullptr;
+    QLineEdit* Locator_A = nullptr;
+    QLineEdit* Date_A = nullptr;
+    QLineEdit* Debut_A = nullptr;
+    QLineEdit* Fin_A = nullptr;
+    QLineEdit* RSTE_A = nullptr;
+    QLineEdit* RSTR_A = nullptr;
+    QLineEdit* Prenom_A = nullptr;
+    QLineEdit* QTH_A = nullptr;
+    QLineEdit* Remarques_A = nullptr;
+    QLineEdit* QSLE_A = nullptr;
+    QLineEdit* QSLR_A = nullptr;
+    QLineEdit* Distance_A = nullptr;
+    QLineEdit* Azimut_A = nullptr;
+
+    // Labels
+    QLabel* Label5 = nullptr;     // over the callsign: "Indicatif", or the history result
+    QLabel* NB_Debug = nullptr;   // step reached by the save
+    QLabel* Label37 = nullptr;    // UTC time
+    QLabel* Label34 = nullptr;    // local time
+    QLabel* Label33 = nullptr;    // date
+    QLabel* Label27 = nullptr;    // legend "1"
+    QLabel* Label26 = nullptr;    // legend "2"
+    QLabel* Label30 = nullptr;    // legend "3"
+    QLabel* Label1 = nullptr;     // legend "4"
+
+    // Grid
+    std::array<QLineEdit*, 100> Dpt{};
+    QComboBox* Bande_Grille = nullptr;
+    QComboBox* Carre_Grille = nullptr;
+
+    // Buttons
+    QPushButton* Enregistrer = nullptr;
+    QPushButton* Annuler = nullptr;
+    QPushButton* Recherche = nullptr;
+    QPushButton* Editer = nullptr;
+    QPushButton* Effacer = nullptr;
+    QPushButton* Gestion_QSL = nullptr;
+    QPushButton* Exporter = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // Menus
+    QMenu* Mnu_Fichier = nullptr;
+    QMenu* Mnu_Station = nullptr;
+    QMenu* mnu_Options = nullptr;
+    QMenu* Mnu_Date_Auto = nullptr;
+    QMenu* Mnu_Heure_UTC = nullptr;
+    QMenu* Mnu_Separateur = nullptr;
+    QMenu* Mnu_Exp = nullptr;
+    QMenu* Mnu_Outils = nullptr;
+    QMenu* Mnu_Activite = nullptr;
+    QMenu* Mnu_Carte = nullptr;
+    QMenu* Mnu_Statistique = nullptr;
+    QMenu* Mnu_Imprim = nullptr;
+    QMenu* Mnu_Aide = nullptr;
+
+    // Menu items
+    QAction* Mnu_RAZ_All = nullptr;
+    QAction* Mnu_Restauration = nullptr;
+    QAction* Mnu_Import_EDI = nullptr;
+    QAction* Mnu_Import_ADIF = nullptr;
+    QAction* Mnu_Import_VLM = nullptr;
+    QAction* Mnu_Export_Adif = nullptr;
+    QAction* Mnu_Quitter = nullptr;
+    QAction* Mnu_Indicatif = nullptr;
+    QAction* Mnu_Sep_Oui = nullptr;
+    QAction* Mnu_Sep_Non = nullptr;
+    QAction* Mnu_Exp_Oui = nullptr;
+    QAction* Mnu_Exp_Non = nullptr;
+    QAction* Mnu_Val_Sauve = nullptr;
+    QAction* Mnu_Nomenclature = nullptr;
+    QAction* Mnu_Prefixe = nullptr;
+    QAction* Mnu_MAJ_Prefixe = nullptr;
+    QAction* Mnu_MAJ_Departement = nullptr;
+    QAction* Mnu_MAJ_Locator = nullptr;
+    QAction* Mnu_Restau_Activite = nullptr;
+    QAction* Mnu_Ajout_Activite = nullptr;
+    QAction* Mnu_Stat_QSO = nullptr;
+    QAction* Mnu_Stat_Dist = nullptr;
+    QAction* Mnu_Stat_Prefixe = nullptr;
+    QAction* Mnu_Stat_DFCF = nullptr;
+    QAction* Mnu_Imprime_Tout = nullptr;
+    QAction* Mnu_Print_Activite = nullptr;
+    QAction* Mnu_Print_QSL = nullptr;
+    QAction* Mnu_Notes = nullptr;
+    QAction* Mnu_Historique = nullptr;
+    QAction* Mnu_Mode_Emploi = nullptr;
+    QAction* Mnu_A_Propos = nullptr;
+
+    QTimer* Timer1 = nullptr;
+
     // Imports, restore and the backup windows (Carnet_Import.cpp)
     void Mnu_Import_VLM_Click();
     void Mnu_Import_ADIF_Click();
@@ -127,6 +222,9 @@ private:
     void construireControles();
     void construireMenus();
     void brancherEvenements();
+    // The log store works on the window's list; the window follows what the list and the
+    // award rebuilds say has changed (Carnet_Station.cpp).
+    void brancherCoucheStation();
     void activerEchanges();
     std::optional<QByteArray> lireFichierImport(const QString& filtre);
     void terminerImport(const echange::Conversion& c, bool reconstruire);
@@ -145,12 +243,6 @@ private:
     // "hh:mm" and "jj/mm/aa" from the clock the options chose.
     QString heureChoisie() const;
     QString dateChoisie() const;
-    // Item index of a combo box's text: its selected item, or the item of the same text; -1
-    // for a typed text that is not an item.
-    static int indexListe(const QComboBox* liste);
-    // Selects item `index` of a combo box as the code does it (the text follows even when the
-    // index does not change; -1 or an index without item leaves nothing selected).
-    static void choisirItem(QComboBox* liste, int index);
     // Selects line `rang` of `Liste_QSO` (-1: none) and runs the list's click handler.
     void selectionnerLigne(int rang);
     // The two paths of the save, and the field reset that ends both.

@@ -52,7 +52,6 @@ void lireStation(Variables_Programme& v)
 void lireBandeModeEtOptions(Carnet& c, Variables_Programme& v)
 {
     c.Lit_Bande_Et_Mode();
-    v.Bande_Courante = c.Bande_A->currentText();
     c.Lit_Heure_Et_Date();
     Carnet::Coche_Option(c.Mnu_Sep_Oui, c.Mnu_Sep_Non, Cles_Registre::Separateur, Cles_Registre::Faux);
     const bool exporter =

@@ -50,11 +50,6 @@ bool colore(QChar etat)
     return etat >= QLatin1Char('1') && etat <= QLatin1Char('4');
 }
 
-QString nombreStr(double n)
-{
-    return station::texteNombre(int(n));
-}
-
 } // namespace
 
 int celluleDepartement(const QString& code)
@@ -152,9 +147,9 @@ QString legendeConfirme(bool vueCarres)
     return vueCarres ? QStringLiteral("   Carré Confirmé") : QStringLiteral("    Dpt Confirmé");
 }
 
-QString titreCarres(double compteur, const QString& champ)
+QString titreCarres(int compteur, const QString& champ)
 {
-    return nombreStr(compteur) + QStringLiteral(" moyens carrés dans le carré ") + champ;
+    return station::texteNombre(compteur) + QStringLiteral(" moyens carrés dans le carré ") + champ;
 }
 
 QString messageBandeHF()
@@ -218,7 +213,7 @@ void vueDepartements(Carnet& c)
 
 } // namespace
 
-bool Carnet::Affiche_Departements(const QString& bande, double& compteur)
+bool Carnet::Affiche_Departements(const QString& bande, int& compteur)
 {
     QStringList lignes;
     try {
@@ -233,7 +228,7 @@ bool Carnet::Affiche_Departements(const QString& bande, double& compteur)
     return true;
 }
 
-void Carnet::Affiche_Locators(const QString& bande, const QString& champ, double& compteur)
+void Carnet::Affiche_Locators(const QString& bande, const QString& champ, int& compteur)
 {
     QStringList lignes;
     try {

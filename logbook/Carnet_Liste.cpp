@@ -63,18 +63,6 @@ void message(const QString& texte)
 
 } // namespace
 
-void Carnet::choisirItem(QComboBox* liste, int index)
-{
-    if (index < 0 || index >= liste->count())
-        index = -1;
-    if (liste->currentIndex() == index) {
-        if (liste->isEditable())
-            liste->setEditText(index >= 0 ? liste->itemText(index) : QString());
-        return;
-    }
-    liste->setCurrentIndex(index);
-}
-
 void Carnet::selectionnerLigne(int rang)
 {
     if (rang < 0 || rang >= Liste_QSO->count())
@@ -299,7 +287,7 @@ void Carnet::Effacer_Click()
                            plateforme::Boutons::OuiNon) != plateforme::Reponse::Oui)
         return;
     try {
-        Supprime_QSO();
+        Supprime_QSO(Liste_QSO->currentRow());
     } catch (const plateforme::ErreurFichier& e) {
         message(QStringLiteral("Le QSO avec %1 n'a pas été effacé.\r\n").arg(indicatif) + e.messageFrancais());
         return;

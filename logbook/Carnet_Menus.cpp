@@ -100,7 +100,7 @@ constexpr const char* NomAide = "Velmarin.hlp";
 
 // A menu item: the window's member that holds it, its name and its caption.
 struct Article {
-    QAction* Controles_Carnet::*membre;
+    QAction* Carnet::*membre;
     const char* nom;
     const char* titre;
     bool actif = true;

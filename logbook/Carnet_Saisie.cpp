@@ -1,10 +1,10 @@
-// The entry chain of the main window: each field is opened when its turn comes, Enter checks
-// it, makes its lookups and hands over to the next field.
+// The entry chain of the main window, from the band to the locator: each field is opened when
+// its turn comes, Enter checks it, makes its lookups and hands over to the next field.
 #include "logbook/Carnet.h"
 
 #include "logbook/Carnet_Grille.h"
 #include "logbook/Regles_Saisie.h"
-#include "platform/Dialogues.h"
+#include "logbook/Touches_Saisie.h"
 #include "platform/Fichiers.h"
 #include "station/Cles_Registre.h"
 #include "station/Couleurs_Etat.h"
@@ -19,46 +19,118 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
+
+using namespace touches;
 
 namespace {
 
-constexpr int Entree = 13;
-constexpr int Plus = 43;
-constexpr int RetourArriere = 8;
-
-void message(const QString& texte)
+// The callsign as typed, blanks around it dropped from the field too (blanks alone are no
+// callsign).
+QString indicatifSansBlancs(QLineEdit* champ)
 {
-    plateforme::MsgBox(texte);
+    const QString texte = champ->text().trimmed();
+    if (texte != champ->text())
+        champ->setText(texte);
+    return texte;
 }
 
-bool enEdition()
+// History: the oldest QSO with this callsign gives the first name and the date.
+void afficherHistorique(Carnet& c, const QString& indicatif)
 {
-    return Prog().Edition_En_Cours;
+    const int largeur = station::colonne(station::Champ::Indicatif_QSO).largeur;
+    const int colonneListe = station::colonne(station::Champ::Indicatif_QSO).debut + station::DecalageListe;
+    const saisie::Historique h = saisie::chercheHistorique(
+        c.Modele_QSO->nombre(),
+        [&c, &indicatif, largeur, colonneListe](int i) {
+            // Only a row whose callsign columns read `indicatif` (never empty here) is decoded whole.
+            return c.Modele_QSO->champEgal(i, colonneListe, largeur, indicatif) ? c.Modele_QSO->item(i) : QString();
+        },
+        indicatif);
+    if (h.libelle == saisie::Historique::Contacte) {
+        c.Prenom_A->setText(h.prenom);
+        c.Label5->setText(QStringLiteral("Contacté le ") + h.date);
+    } else if (h.libelle == saisie::Historique::NouvelIndicatif) {
+        c.Label5->setText(QStringLiteral("Nouvel indicatif"));
+    }
 }
 
-// The automatic separator after the digits typed so far; an erasing key never adds one.
-void ajouterSeparateur(QLineEdit* champ, QChar separateur, int KeyAscii)
+// The prefix of the callsign on the entry band, then its department and locator in the
+// directory; false (and said) when a file could not be read or the prefix window took over.
+bool chercherIndicatif(Variables_Programme& p)
 {
-    if (KeyAscii == RetourArriere)
-        return;
-    champ->setText(champ->text() + separateur);
-    champ->end(false);
+    try {
+        QString etat;
+        QString pays;
+        QString prefixe = p.Prefixe_Trouve;  // an unknown prefix leaves the previous one
+        if (!Cherche_Prefixe(p.Indicatif_Saisi, p.Bande_Courante, etat, pays, prefixe))
+            return false;
+        p.Prefixe_Trouve = prefixe;
+        p.Prefixe_Nouveau = Valeur_Numerique(etat) == 0 ? QStringLiteral("O") : QStringLiteral("N");
+
+        QString departement;
+        QString locator;
+        Cherche_Nomenclature(p.Indicatif_Saisi, departement, locator);
+        p.Departement_Lu = departement;
+        p.Locator_Lu = locator;
+        p.Locator_Correspondant = locator;
+        p.Departement_Saisi = departement;
+        if (departement == QLatin1String("96") || departement == QLatin1String("97"))
+            p.Departement_Saisi = saisie::departementAffiche(departement);
+    } catch (const plateforme::ErreurFichier& e) {
+        message(e.messageFrancais());
+        return false;
+    }
+    return true;
+}
+
+// The award state of the department typed on the entry band; a new one is said and lit in
+// the grid. False (and said) when its file could not be read.
+bool chercherDepartement(Carnet& c, Variables_Programme& p)
+{
+    QString etat;
+    QString nom;
+    QString ligne;
+    try {
+        Lit_Etat_Departement(p.Departement_Saisi, etat, nom, p.Bande_Courante, ligne);
+    } catch (const plateforme::ErreurFichier& e) {
+        message(e.messageFrancais());
+        return false;
+    }
+    p.Etat_Departement_Saisi = etat;
+    if (etat == QLatin1String("0")) {
+        message(QStringLiteral("Attention nouveau département le ") + saisie::departementAffiche(p.Departement_Saisi) +
+                QLatin1Char(' ') + nom);
+        const int cellule = grille::celluleDepartement(p.Departement_Saisi);
+        if (cellule >= 0)
+            Couleurs_Etat::colorer(c.Dpt[size_t(cellule)], Couleurs_Etat::nouveauDepartement());
+    }
+    return true;
+}
+
+// The award state of the square of `locator` on the entry band; a new one is said and kept
+// for the save. False (and said) when its file could not be read.
+bool chercherCarre(const QString& locator, Variables_Programme& p)
+{
+    QString etat;
+    QString ligne;
+    try {
+        if (!Lit_Etat_Locator(locator, etat, p.Bande_Courante, ligne))
+            return false;
+    } catch (const plateforme::ErreurFichier& e) {
+        message(e.messageFrancais());
+        return false;
+    }
+    if (etat == QLatin1String("0")) {
+        message(QStringLiteral("Attention nouveau moyen carré le ") + locator.left(4));
+        p.Nouveau_Carre = locator.left(4);
+    }
+    return true;
 }
 
 } // namespace
 
 // ---- Shared by the chain, the save and the list ----
-
-int Carnet::indexListe(const QComboBox* liste)
-{
-    const QString texte = liste->currentText();
-    const int i = liste->currentIndex();
-    if (i >= 0 && liste->itemText(i) == texte)
-        return i;
-    return liste->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
 
 void Carnet::passerAuChamp(QWidget* courant, QWidget* suivant, int curseur)
 {
@@ -99,6 +171,21 @@ QString Carnet::dateChoisie() const
     return Mnu_UTC_Oui->isChecked() ? Lit_Date_UTC() : Lit_Date_Locale();
 }
 
+void Carnet::remettreBandeSaisie()
+{
+    Remet_Bande_Saisie(Clic::SiChange);
+}
+
+void Carnet::remettreModeSaisie()
+{
+    const int index = Lit_Station_Entier(Cles_Registre::Mode_Utilise, 0, -1, Mode_A->count() - 1);
+    const QString& texte = Prog().Mode_Utilise;
+    if (index < 0 && !texte.isEmpty())
+        Mode_A->setEditText(texte);
+    else
+        choisirItem(Mode_A, index);
+}
+
 // ---- Band, callsign, department, locator ----
 
 void Carnet::Bande_A_KeyPress(int& KeyAscii)
@@ -106,11 +193,11 @@ void Carnet::Bande_A_KeyPress(int& KeyAscii)
     if (KeyAscii != Entree || enEdition())
         return;
     auto& p = Prog();
-    p.Bande_Courante = Bande_A->currentText();
+    Retient_Bande_Saisie();
 
     // The grid follows the entry band (item 0 for a typed text); choosing the same item again
     // repaints it all the same.
-    const int index = indexListe(Bande_A);
+    const int index = p.Index_Bande;
     const int indexGrille = index >= 0 ? index : 0;
     if (Bande_Grille->currentIndex() != indexGrille)
         Bande_Grille->setCurrentIndex(indexGrille);
@@ -120,6 +207,7 @@ void Carnet::Bande_A_KeyPress(int& KeyAscii)
 
     if (!saisie::estBandeListee(p.Bande_Courante)) {
         message(QStringLiteral("Attention vous ne pouver selectionner que les bandes proposées"));
+        // A hint only: the band stays refused until a listed one is confirmed with Enter.
         Bande_A->setEditText(QStringLiteral("144 MHz"));
         return;
     }
@@ -134,24 +222,6 @@ void Carnet::Bande_A_KeyPress(int& KeyAscii)
     p.Oublier_QSO_En_Cours();
 }
 
-void Carnet::remettreBandeSaisie()
-{
-    auto& p = Prog();
-    p.Index_Bande = Lit_Station_Entier(Cles_Registre::Bande_Utilisee, 0, -1, Bande_A->count() - 1);
-    choisirItem(Bande_A, int(p.Index_Bande));
-    p.Bande_Courante = Bande_A->currentText();
-}
-
-void Carnet::remettreModeSaisie()
-{
-    const int index = Lit_Station_Entier(Cles_Registre::Mode_Utilise, 0, -1, Mode_A->count() - 1);
-    const QString& texte = Prog().Mode_Utilise;
-    if (index < 0 && !texte.isEmpty())
-        Mode_A->setEditText(texte);
-    else
-        choisirItem(Mode_A, index);
-}
-
 void Carnet::Indicatif_A_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != Entree) {
@@ -162,62 +232,13 @@ void Carnet::Indicatif_A_KeyPress(int& KeyAscii)
     if (enEdition())
         return;
     auto& p = Prog();
-    // Blanks around the callsign are dropped before anything looks at it (blanks alone are no
-    // callsign); one inside is refused.
-    const QString texte = Indicatif_A->text().trimmed();
-    if (texte != Indicatif_A->text())
-        Indicatif_A->setText(texte);
-    if (texte.isEmpty()) {
-        message(QStringLiteral("Attention vous devez entrer un indicatif"));
+    const QString texte = indicatifSansBlancs(Indicatif_A);
+    if (refuse(saisie::refusIndicatif(texte)))
         return;
-    }
-    if (station::contientBlanc(texte)) {
-        message(station::IndicatifAvecBlanc);
-        return;
-    }
-    if (texte.size() >= 13) {
-        message(QStringLiteral("Attention 12 caracteres maxi pour l'indicatif"));
-        return;
-    }
     p.Indicatif_Saisi = texte.toUpper();
-
-    // History: the oldest QSO with this callsign gives the first name and the date.
-    const saisie::Historique h = saisie::chercheHistorique(
-        Modele_QSO->nombre(),
-        [this, &texte](int i) {
-            // Only a row whose callsign columns read `texte` (never empty here) is decoded whole.
-            return Modele_QSO->champEgal(i, 17, 12, texte) ? Modele_QSO->item(i) : QString();
-        },
-        texte);
-    if (h.libelle == saisie::Historique::Contacte) {
-        Prenom_A->setText(h.prenom);
-        Label5->setText(QStringLiteral("Contacté le ") + h.date);
-    } else if (h.libelle == saisie::Historique::NouvelIndicatif) {
-        Label5->setText(QStringLiteral("Nouvel indicatif"));
-    }
-
-    try {
-        QString etat;
-        QString pays;
-        QString prefixe = p.Prefixe_Trouve;  // an unknown prefix leaves the previous one
-        if (!Cherche_Prefixe(p.Indicatif_Saisi, p.Bande_Courante, etat, pays, prefixe))
-            return;
-        p.Prefixe_Trouve = prefixe;
-        p.Prefixe_Nouveau = Valeur_Numerique(etat) == 0 ? QStringLiteral("O") : QStringLiteral("N");
-
-        QString departement;
-        QString locator;
-        Cherche_Nomenclature(p.Indicatif_Saisi, departement, locator);
-        p.Departement_Lu = departement;
-        p.Locator_Lu = locator;
-        p.Locator_Correspondant = locator;
-        p.Departement_Saisi = departement;
-        if (departement == QLatin1String("96") || departement == QLatin1String("97"))
-            p.Departement_Saisi = saisie::departementAffiche(departement);
-    } catch (const plateforme::ErreurFichier& e) {
-        message(e.messageFrancais());
+    afficherHistorique(*this, texte);
+    if (!chercherIndicatif(p))
         return;
-    }
 
     // Both fields are prefilled from the directory, even when their turn never comes.
     Depart_A->setText(p.Departement_Saisi);
@@ -242,6 +263,7 @@ void Carnet::Depart_A_KeyPress(int& KeyAscii)
 {
     if (KeyAscii != Entree)
         return;
+    // Said even while a QSO is edited.
     if (Depart_A->text().size() > 2) {
         message(QStringLiteral("Attention 2 caracteres pour le departement"));
         return;
@@ -255,24 +277,8 @@ void Carnet::Depart_A_KeyPress(int& KeyAscii)
         Depart_A->setText(texte);
     }
     p.Departement_Saisi = saisie::departementCle(texte);
-
-    QString etat;
-    QString nom;
-    QString ligne;
-    try {
-        Lit_Etat_Departement(p.Departement_Saisi, etat, nom, p.Bande_Courante, ligne);
-    } catch (const plateforme::ErreurFichier& e) {
-        message(e.messageFrancais());
+    if (!chercherDepartement(*this, p))
         return;
-    }
-    p.Etat_Departement_Saisi = etat;
-    if (etat == QLatin1String("0")) {
-        message(QStringLiteral("Attention nouveau département le ") + saisie::departementAffiche(p.Departement_Saisi) +
-                QLatin1Char(' ') + nom);
-        const int cellule = grille::celluleDepartement(p.Departement_Saisi);
-        if (cellule >= 0)
-            Couleurs_Etat::colorer(Dpt[size_t(cellule)], Couleurs_Etat::nouveauDepartement());
-    }
 
     if (saisie::suiteApresDepartement(p.Bande_Courante) == saisie::Suite::Mode) {
         passerAuChamp(Depart_A, Mode_A);
@@ -284,45 +290,17 @@ void Carnet::Depart_A_KeyPress(int& KeyAscii)
 
 void Carnet::Locator_A_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != Entree) {
-        KeyAscii = saisie::majuscule(KeyAscii);
-        return;
-    }
-    if (enEdition())
+    if (!entreeAVerifier(KeyAscii, Casse::Majuscules))
         return;
     auto& p = Prog();
     p.Nouveau_Carre.clear();
     const QString texte = Locator_A->text();
-    if (!texte.isEmpty()) {
-        if (texte.size() != 6) {
-            message(QStringLiteral("Attention 6 caracteres pour le locator"));
-            return;
-        }
-        int erreur = 0;
-        Verif_Locator(texte, erreur);
-        if (erreur == 1) {
-            message(QStringLiteral("Erreur dans la saisie du locator"));
-            return;
-        }
-    }
+    if (refuse(saisie::refusLocator(texte)))
+        return;
     Couleurs_Etat::colorer(Locator_A, Couleurs_Etat::rempli());
     Couleurs_Etat::colorer(Mode_A, Couleurs_Etat::aRemplir());
-
-    if (!texte.isEmpty()) {
-        QString etat;
-        QString ligne;
-        try {
-            if (!Lit_Etat_Locator(texte, etat, p.Bande_Courante, ligne))
-                return;
-        } catch (const plateforme::ErreurFichier& e) {
-            message(e.messageFrancais());
-            return;
-        }
-        if (etat == QLatin1String("0")) {
-            message(QStringLiteral("Attention nouveau moyen carré le ") + texte.left(4));
-            p.Nouveau_Carre = texte.left(4);
-        }
-    }
+    if (!texte.isEmpty() && !chercherCarre(texte, p))
+        return;
     afficherAzimutDistance();
     Mode_A->setEnabled(true);
     Mode_A->setFocus();
@@ -341,224 +319,4 @@ void Carnet::Depart_A_DblClick()
 void Carnet::Locator_A_DblClick()
 {
     Locator_A->clear();
-}
-
-// ---- Mode to remarks ----
-
-void Carnet::Mode_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii != Entree || enEdition())
-        return;
-    const QString mode = Mode_A->currentText();
-    // A QSO without a mode is refused by the other loggers an export feeds.
-    if (mode.trimmed().isEmpty()) {
-        message(Mode_Vide);
-        return;
-    }
-    if (mode.size() >= 8) {
-        message(QStringLiteral("Attention 6 caracteres maxi pour le mode de trafic"));
-        return;
-    }
-    passerAuChamp(Mode_A, Activ_A);
-    Ecrit_Station(Cles_Registre::Mode_Utilise, QString::number(indexListe(Mode_A)));
-    Prog().Mode_Utilise = mode;
-}
-
-void Carnet::Activ_A_KeyPress(int& KeyAscii)
-{
-    // Runs while editing too; a QSO under edit keeps its date, times, QTH and remarks (a key
-    // does not rewrite a logged QSO), only the focus moves on.
-    if (KeyAscii != Entree)
-        return;
-    if (Mnu_Auto_Oui->isChecked()) {
-        // Date and start time from the clock; the end time is set by the save.
-        if (!enEdition()) {
-            Date_A->setText(dateChoisie());
-            Debut_A->setText(heureChoisie());
-        }
-        passerAuChamp(Activ_A, RSTE_A, 2);
-    } else {
-        passerAuChamp(Activ_A, Date_A);
-    }
-
-    if (enEdition()) {
-        Ecrit_Station(Cles_Registre::Activite, QString::number(indexListe(Activ_A)));
-        return;
-    }
-    const saisie::PreRemplissage pre = saisie::preRemplissage(Activ_A->currentText());
-    QTH_A->setText(pre.qth);
-    QTH_A->setCursorPosition(pre.curseurQth);
-    if (pre.remarques) {
-        Remarques_A->setText(pre.texteRemarques);
-        Remarques_A->setCursorPosition(pre.curseurRemarques);
-    }
-    Ecrit_Station(Cles_Registre::Activite, QString::number(indexListe(Activ_A)));
-}
-
-void Carnet::Date_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == Entree) {
-        if (enEdition())
-            return;
-        const QString texte = Date_A->text();
-        if (texte.isEmpty()) {
-            message(QStringLiteral("Attention vous devez entrer une date (pour le classement) "));
-            return;
-        }
-        if (texte.size() != 8) {
-            message(QStringLiteral(
-                "Attention 8 caracteres pour la date (format jj/mm/aa). Les '/' sont automatiques"));
-            Date_A->clear();
-            return;
-        }
-        int erreur = 0;
-        Verif_Date(texte, erreur);
-        if (erreur == 1) {
-            message(QStringLiteral("Attention le format date doit etre jj/mm/aa. Les '/' sont automatiques"));
-            Date_A->clear();
-            return;
-        }
-        passerAuChamp(Date_A, Debut_A);
-        return;
-    }
-    if (Mnu_Sep_Oui->isChecked() && saisie::separateurDate(Date_A->text()))
-        ajouterSeparateur(Date_A, QLatin1Char('/'), KeyAscii);
-}
-
-void Carnet::Debut_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == Entree) {
-        if (enEdition())
-            return;
-        const QString texte = Debut_A->text();
-        if (texte.isEmpty() || texte == QLatin1String("\r\n") || texte == QLatin1String("\n")) {
-            message(QStringLiteral("Attention vous devez entrer l'heure de debut (pour le classement) "));
-            return;
-        }
-        if (texte.size() != 5) {
-            message(QStringLiteral("Attention 5 caracteres pour l'heure (format hh:mm. Les ':' sont automatique)"));
-            return;
-        }
-        int erreur = 0;
-        Verif_Heure(texte, erreur);
-        if (erreur == 1) {
-            message(QStringLiteral("Attention le format date doit etre hh:mm"));
-            return;
-        }
-        passerAuChamp(Debut_A, Fin_A);
-        return;
-    }
-    if (Mnu_Sep_Oui->isChecked() && saisie::separateurHeure(Debut_A->text()))
-        ajouterSeparateur(Debut_A, QLatin1Char(':'), KeyAscii);
-}
-
-void Carnet::Fin_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == Plus) {
-        // Same end as start; the report sent keeps its "59" and is skipped. Editing included.
-        KeyAscii = 0;
-        Fin_A->setText(Debut_A->text());
-        passerAuChamp(Fin_A, RSTR_A);
-        return;
-    }
-    if (KeyAscii == Entree) {
-        if (enEdition())
-            return;
-        const QString texte = Fin_A->text();
-        if (texte.size() != 5) {
-            message(QStringLiteral("Attention 5 caracteres pour l'heure (format hh:mm. Les ':' sont automatique)"));
-            return;
-        }
-        int erreur = 0;
-        Verif_Heure(texte, erreur);
-        if (erreur == 1) {
-            message(QStringLiteral("Attention le format date doit etre hh:mm"));
-            return;
-        }
-        passerAuChamp(Fin_A, RSTE_A, 2);
-        return;
-    }
-    if (Mnu_Sep_Oui->isChecked() && saisie::separateurHeure(Fin_A->text()))
-        ajouterSeparateur(Fin_A, QLatin1Char(':'), KeyAscii);
-}
-
-void Carnet::RSTE_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii != Entree) {
-        KeyAscii = saisie::majuscule(KeyAscii);
-        return;
-    }
-    if (enEdition())
-        return;
-    if (RSTE_A->text().size() >= 9) {
-        message(QStringLiteral("Attention 8 caracteres maxi pour le report envoyé"));
-        return;
-    }
-    passerAuChamp(RSTE_A, RSTR_A, 2);
-}
-
-void Carnet::RSTR_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii != Entree) {
-        KeyAscii = saisie::majuscule(KeyAscii);
-        return;
-    }
-    if (enEdition())
-        return;
-    if (RSTR_A->text().size() >= 9) {
-        message(QStringLiteral("Attention 8 caracteres maxi pour le report reçu"));
-        return;
-    }
-    passerAuChamp(RSTR_A, Prenom_A);
-}
-
-void Carnet::Prenom_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii != Entree || enEdition())
-        return;
-    if (Prenom_A->text().size() >= 16) {
-        message(QStringLiteral("Attention 15 caracteres maxi pour le prenom"));
-        return;
-    }
-    passerAuChamp(Prenom_A, QTH_A);
-}
-
-void Carnet::QTH_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii != Entree) {
-        KeyAscii = saisie::majuscule(KeyAscii);
-        return;
-    }
-    if (enEdition())
-        return;
-    const QString texte = QTH_A->text();
-    if (texte.size() >= 21) {
-        message(QStringLiteral("Attention 20 caracteres maxi pour le QTH"));
-        return;
-    }
-    const QString refus = saisie::controleReference(Activ_A->currentText(), texte, Depart_A->text());
-    if (!refus.isEmpty()) {
-        message(refus);
-        return;
-    }
-    Annuler->setEnabled(true);
-    passerAuChamp(QTH_A, Remarques_A);
-}
-
-void Carnet::Remarques_A_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii != Entree) {
-        KeyAscii = saisie::majuscule(KeyAscii);
-        return;
-    }
-    if (enEdition())
-        return;
-    if (Remarques_A->text().size() >= 31) {
-        message(QStringLiteral("Attention 30 caracteres maxi pour les remarques"));
-        return;
-    }
-    Couleurs_Etat::colorer(Remarques_A, Couleurs_Etat::rempli());
-    Enregistrer->setEnabled(true);
-    Annuler->setEnabled(true);
-    Enregistrer->setFocus();
 }

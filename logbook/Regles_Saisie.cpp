@@ -1,6 +1,8 @@
 #include "logbook/Regles_Saisie.h"
 
+#include "station/Dates.h"
 #include "station/Listes.h"
+#include "station/Nomenclature.h"
 
 #include <array>
 
@@ -46,6 +48,26 @@ QString texte(const char16_t* t)
     return QString::fromUtf16(t);
 }
 
+// The fields whose length alone is checked, with the name their message gives them.
+struct NomLimite {
+    station::Champ champ;
+    const char16_t* nom;
+};
+
+constexpr std::array<NomLimite, 6> kLimites = {{
+    {station::Champ::Indicatif_QSO, u"l'indicatif"},
+    {station::Champ::RST_Envoye, u"le report envoyé"},
+    {station::Champ::RST_Recu, u"le report reçu"},
+    {station::Champ::Prenom_QSO, u"le prenom"},
+    {station::Champ::QTH_QSO, u"le QTH"},
+    {station::Champ::Remarques_QSO, u"les remarques"},
+}};
+
+int largeur(station::Champ champ)
+{
+    return station::colonne(champ).largeur;
+}
+
 QStringView champVue(QStringView item, int debut, int largeur)
 {
     if (debut - 1 >= item.size())
@@ -58,6 +80,70 @@ QStringView champVue(QStringView item, int debut, int largeur)
 int majuscule(int code)
 {
     return (code >= 'a' && code <= 'z') ? code - 32 : code;
+}
+
+QString refusLongueur(station::Champ champ, const QString& texte)
+{
+    if (texte.size() <= largeur(champ))
+        return QString();
+    // The mode's message has always said one less than its column holds.
+    if (champ == station::Champ::Mode_QSO)
+        return QStringLiteral("Attention 6 caracteres maxi pour le mode de trafic");
+    for (const NomLimite& l : kLimites) {
+        if (l.champ == champ)
+            return QStringLiteral("Attention %1 caracteres maxi pour %2").arg(largeur(champ)).arg(saisie::texte(l.nom));
+    }
+    return QString();
+}
+
+QString refusIndicatif(const QString& indicatif)
+{
+    if (indicatif.isEmpty())
+        return QStringLiteral("Attention vous devez entrer un indicatif");
+    if (station::contientBlanc(indicatif))
+        return station::IndicatifAvecBlanc;
+    return refusLongueur(station::Champ::Indicatif_QSO, indicatif);
+}
+
+QString refusDate(const QString& date)
+{
+    if (date.isEmpty())
+        return QStringLiteral("Attention vous devez entrer une date (pour le classement) ");
+    if (date.size() != largeur(station::Champ::Date_QSO))
+        return QStringLiteral("Attention %1 caracteres pour la date (format jj/mm/aa). Les '/' sont automatiques")
+            .arg(largeur(station::Champ::Date_QSO));
+    int erreur = 0;
+    Verif_Date(date, erreur);
+    if (erreur == 1)
+        return QStringLiteral("Attention le format date doit etre jj/mm/aa. Les '/' sont automatiques");
+    return QString();
+}
+
+QString refusHeure(const QString& heure, bool debut)
+{
+    if (debut && (heure.isEmpty() || heure == QLatin1String("\r\n") || heure == QLatin1String("\n")))
+        return QStringLiteral("Attention vous devez entrer l'heure de debut (pour le classement) ");
+    if (heure.size() != largeur(station::Champ::Heure_Debut))
+        return QStringLiteral("Attention %1 caracteres pour l'heure (format hh:mm. Les ':' sont automatique)")
+            .arg(largeur(station::Champ::Heure_Debut));
+    int erreur = 0;
+    Verif_Heure(heure, erreur);
+    if (erreur == 1)
+        return QStringLiteral("Attention le format date doit etre hh:mm");
+    return QString();
+}
+
+QString refusLocator(const QString& locator)
+{
+    if (locator.isEmpty())
+        return QString();
+    if (locator.size() != largeur(station::Champ::Locator_QSO))
+        return QStringLiteral("Attention %1 caracteres pour le locator").arg(largeur(station::Champ::Locator_QSO));
+    int erreur = 0;
+    Verif_Locator(locator, erreur);
+    if (erreur == 1)
+        return QStringLiteral("Erreur dans la saisie du locator");
+    return QString();
 }
 
 bool estBandeListee(const QString& bande)

@@ -2,6 +2,8 @@
 // The rules of the QSO entry chain and of the save, apart from the window: the award reference
 // forms, the prefill of an activity, the routing after the callsign and the department, the
 // history scan of the QSO list, Corsica's two spellings and the directory question.
+#include "station/Ligne_QSO.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,6 +12,19 @@ namespace saisie {
 
 // A key typed into a field that upper-cases: "a" to "z" become "A" to "Z", anything else passes.
 int majuscule(int code);
+
+// The checks of the fields: each gives the message that refuses the text typed, "" when it
+// passes. The lengths are those of the field's column in the record.
+// A value longer than its column (callsign, mode, reports, first name, QTH, remarks).
+QString refusLongueur(station::Champ champ, const QString& texte);
+// The callsign, the blanks around it dropped already: not empty, no blank inside, its length.
+QString refusIndicatif(const QString& indicatif);
+// The date "jj/mm/aa"; an empty date is asked for.
+QString refusDate(const QString& date);
+// A time "hh:mm"; the start time (`debut`) is asked for when empty.
+QString refusHeure(const QString& heure, bool debut);
+// A locator typed (an empty one passes: the square is unknown).
+QString refusLocator(const QString& locator);
 
 // Band texts: exactly one of the 17 listed.
 bool estBandeListee(const QString& bande);

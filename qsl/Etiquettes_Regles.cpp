@@ -177,7 +177,7 @@ Bloc bloc(Format f)
 
 } // namespace
 
-void imprimer(const QStringList& items, const Contexte& c, bool arret, Sortie& sortie, double& compteur)
+void imprimer(const QStringList& items, const Contexte& c, bool arret, Sortie& sortie, int& compteur)
 {
     const Feuille f = feuille(c.format);
     const Bloc b = bloc(c.format);

@@ -64,7 +64,7 @@ public:
 // question; No stops after that sheet. Each row's five lines are placed on its own labels:
 // the block of lines, spaced as the font's lines with the format's gaps between them, stands
 // in the middle of the label's height, each line's two labels centred across the sheet.
-void imprimer(const QStringList& items, const Contexte& c, bool arret, Sortie& sortie, double& compteur);
+void imprimer(const QStringList& items, const Contexte& c, bool arret, Sortie& sortie, int& compteur);
 
 // The question asked after each sheet.
 QString questionPage(Format f);

@@ -71,7 +71,7 @@ void Fenetre_QSL::Ouvrir(const QString& item)
     Variables_Programme& v = Prog();
     qso_ = item;
     v.Code_QSL = station::Valeur_Etat(etatQSL(item));
-    const int code = int(v.Code_QSL);
+    const int code = v.Code_QSL;
     if (estChargee())
         Affiche();  // the boxes follow the QSO now shown
     else
@@ -95,7 +95,7 @@ void Fenetre_QSL::Form_Load()
 void Fenetre_QSL::Affiche()
 {
     remettreCases();
-    switch (int(Prog().Code_QSL)) {
+    switch (Prog().Code_QSL) {
     case 2:
         Check_Envoye->setEnabled(false);
         break;
@@ -127,7 +127,7 @@ void Fenetre_QSL::Enregistre_Click()
     // The QSO this window shows, whatever the main list shows now.
     v.Ligne_Selectionnee = qso_;
     v.Code_QSL = station::Valeur_Etat(etatQSL(qso_));
-    if (!qsl::etatConnu(int(v.Code_QSL))) {
+    if (!qsl::etatConnu(v.Code_QSL)) {
         plateforme::MsgBox(qsl::messageEtatInconnu());
         return;
     }

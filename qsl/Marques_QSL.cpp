@@ -167,7 +167,7 @@ bool marquer(bool recue)
     Variables_Programme& v = Prog();
     const QString item = v.Ligne_Selectionnee;
     const QString ancienne = station::ligneDeItem(item);
-    const int code = int(v.Code_QSL);
+    const int code = v.Code_QSL;
     const QString date = dateDuJour();
     const QString nouvelle = recue ? qsl::ligneRecue(ancienne, code, date) : qsl::ligneEnvoyee(ancienne, code, date);
     if (nouvelle.isEmpty() || ancienne.isEmpty())

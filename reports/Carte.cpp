@@ -65,7 +65,7 @@ void Carte::Form_Load()
     Bande_S->setCurrentIndex(2);
 }
 
-bool Carte::Affiche_Carte_Departement(const QString& bande, double& compteur, std::array<int, 4>& n)
+bool Carte::Affiche_Carte_Departement(const QString& bande, int& compteur, std::array<int, 4>& n)
 {
     Bande_Carte->setText(bande);
     compteur = 0;
@@ -87,7 +87,7 @@ void Carte::Bande_S_Click()
     v.Bande_Affichee = Bande_S->currentText();
     std::array<int, 4> n{};
     const bool lu = Affiche_Carte_Departement(v.Bande_Affichee, v.Compteur_Carte, n);
-    Nb_Carte->setText(station::texteNombre(int(v.Compteur_Carte)) + QStringLiteral(" Départements sur ") + v.Bande_Affichee);
+    Nb_Carte->setText(station::texteNombre(v.Compteur_Carte) + QStringLiteral(" Départements sur ") + v.Bande_Affichee);
     SQ->setText(QString::number(n[0]));
     QE->setText(QString::number(n[1]));
     QR->setText(QString::number(n[2]));

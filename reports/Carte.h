@@ -19,7 +19,7 @@ public:
     // Paints the map for `bande` from the station's department file; the count of departments
     // worked goes to `compteur`, the cells of each colour "1" to "4" to `n`. Returns false when
     // the file cannot be read (the operator was told; the map shows nothing).
-    bool Affiche_Carte_Departement(const QString& bande, double& compteur, std::array<int, 4>& n);
+    bool Affiche_Carte_Departement(const QString& bande, int& compteur, std::array<int, 4>& n);
 
 protected:
     void Form_Load() override;

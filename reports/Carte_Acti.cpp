@@ -92,7 +92,7 @@ void Carte_Acti::Form_Load()
     Activite_A->setCurrentIndex(Activite_A->count() > 0 ? 0 : -1);
 }
 
-bool Carte_Acti::Affiche_Carte_Activite(const QString& bande, double& total, std::array<int, 4>& n)
+bool Carte_Acti::Affiche_Carte_Activite(const QString& bande, int& total, std::array<int, 4>& n)
 {
     Bande_Carte->setText(bande);
     total = 0;
@@ -125,7 +125,7 @@ void Carte_Acti::Aff_Carte_Click()
     Label6->setText(Activite_A->currentText());
     std::array<int, 4> n{};
     Affiche_Carte_Activite(bande, Prog().Compteur_Carte, n);
-    NB_Activ->setText(QString::number(int(Prog().Compteur_Carte)));
+    NB_Activ->setText(QString::number(Prog().Compteur_Carte));
     Label12->setText(QString::number(n[3]));
     Label13->setText(QString::number(n[2]));
     Label14->setText(QString::number(n[1]));

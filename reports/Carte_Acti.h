@@ -24,7 +24,7 @@ public:
     // Paints the activity chosen in `Activite_A` on `bande` (or "Toutes QRG") from the log;
     // the QSOs counted go to `total`, the cells of each colour "1" to "4" to `n`. Returns false
     // when the log cannot be read (the operator was told; the map shows nothing).
-    bool Affiche_Carte_Activite(const QString& bande, double& total, std::array<int, 4>& n);
+    bool Affiche_Carte_Activite(const QString& bande, int& total, std::array<int, 4>& n);
 
 protected:
     void Form_Load() override;

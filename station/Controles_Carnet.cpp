@@ -34,17 +34,48 @@ bool Controles_Carnet::Coche_Option(QAction* oui, QAction* non, const QString& c
     return valeur;
 }
 
-void Controles_Carnet::Lit_Bande_Et_Mode()
+int Controles_Carnet::indexListe(const QComboBox* liste)
 {
-    Prog().Index_Bande = Lit_Station_Entier(Cles_Registre::Bande_Utilisee, 0, -1, Bande_A->count() - 1);
-    // Selecting from the code runs the band list's click handler, also for the band already shown.
-    {
+    const QString texte = liste->currentText();
+    const int i = liste->currentIndex();
+    if (i >= 0 && liste->itemText(i) == texte)
+        return i;
+    return liste->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void Controles_Carnet::choisirItem(QComboBox* liste, int index)
+{
+    if (index < 0 || index >= liste->count())
+        index = -1;
+    if (liste->currentIndex() == index) {
+        if (liste->isEditable())
+            liste->setEditText(index >= 0 ? liste->itemText(index) : QString());
+        return;
+    }
+    liste->setCurrentIndex(index);
+}
+
+void Controles_Carnet::Remet_Bande_Saisie(Clic clic)
+{
+    const int index = Lit_Station_Entier(Cles_Registre::Bande_Utilisee, 0, -1, Bande_A->count() - 1);
+    if (clic == Clic::Toujours) {
         const QSignalBlocker bloque(Bande_A);
         Bande_A->setCurrentIndex(-1);
     }
-    Bande_A->setCurrentIndex(int(Prog().Index_Bande));
-    // The lookups of the next QSO use the band shown (a station change brings its own).
+    choisirItem(Bande_A, index);
+    Retient_Bande_Saisie();
+}
+
+void Controles_Carnet::Retient_Bande_Saisie()
+{
     Prog().Bande_Courante = Bande_A->currentText();
+    Prog().Index_Bande = indexListe(Bande_A);
+}
+
+void Controles_Carnet::Lit_Bande_Et_Mode()
+{
+    // The lookups of the next QSO use the band shown (a station change brings its own).
+    Remet_Bande_Saisie(Clic::Toujours);
     // Another station's typed mode is not this one's: its own setting rules.
     Prog().Mode_Utilise.clear();
     Mode_A->setCurrentIndex(Lit_Station_Entier(Cles_Registre::Mode_Utilise, 0, -1, Mode_A->count() - 1));
@@ -68,7 +99,7 @@ void Controles_Carnet::Remplit_Activites()
     Activ_A->setCurrentIndex(Lit_Station_Entier(Cles_Registre::Activite, 0, -1, n - 1));
 }
 
-QString Titre_Departements(double compteur, const QString& bande)
+QString Titre_Departements(int compteur, const QString& bande)
 {
-    return station::texteNombre(int(compteur)) + QStringLiteral(" Départements sur ") + bande;
+    return station::texteNombre(compteur) + QStringLiteral(" Départements sur ") + bande;
 }

@@ -4,14 +4,13 @@
 #include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 #include "station/Chargement.h"
-#include "station/Controles_Carnet.h"
 #include "station/Gardes_Ecriture.h"
 #include "station/Ligne_QSO.h"
 #include "station/Modele_Liste_QSO.h"
 #include "station/Variables_Programme.h"
 
-#include <QGroupBox>
 #include <QPointer>
+#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 
@@ -108,9 +107,12 @@ int rangParDate(const Modele_Liste_QSO& modele, const QString& ligne)
 
 namespace {
 
+QPointer<Modele_Liste_QSO> g_liste;
+QPointer<QWidget> g_fenetre;
+
 Modele_Liste_QSO& modeleQSO()
 {
-    return *carnet()->Modele_QSO;
+    return *g_liste;
 }
 
 // Writes the log from the list's bytes as changed.
@@ -119,12 +121,6 @@ Modele_Liste_QSO::Ecriture ecritureJournal()
     return [](const QList<QByteArrayView>& morceaux) {
         plateforme::ecrireMorceaux(nomJournal(Prog().Indicatif_Station), morceaux);
     };
-}
-
-// Once the log is rewritten the list has no current row, as a list refilled from scratch.
-void oublierSelection()
-{
-    carnet()->Liste_QSO->oublierSelection();
 }
 
 // The bytes of the log to load. A log that cannot be read leaves the list as it was, and is
@@ -221,6 +217,12 @@ void rendreFenetre(QWidget* fenetre, const QPointer<QWidget>& focus, Chargement*
 
 using namespace station;
 
+void Brancher_Journal(Modele_Liste_QSO* liste, QWidget* fenetre)
+{
+    g_liste = liste;
+    g_fenetre = fenetre;
+}
+
 void Ajoute_QSO_Log(const QString& ligne)
 {
     plateforme::ajouterLigneDUnTrait(nomJournal(Prog().Indicatif_Station), ligne);
@@ -228,7 +230,6 @@ void Ajoute_QSO_Log(const QString& ligne)
 
 void Charge_Liste_QSO(const QString& indicatif)
 {
-    Controles_Carnet* c = carnet();
     const QString nom = nomJournal(indicatif);
     const QByteArray octets = lireJournalACharger(indicatif);
     // A save cut short by a kill may have left the start of a record without its end.
@@ -246,15 +247,14 @@ void Charge_Liste_QSO(const QString& indicatif)
     // The load yields: nothing may write the station's files meanwhile.
     const Retenue_Actions retenue;
 
-    QWidget* fenetre = c->fenetre();
+    QWidget* fenetre = g_fenetre;
     const QPointer<QWidget> focus = fenetre->focusWidget();
     const int nombreLignes = lignes.nombre();
     const bool chargementVisible = nombreLignes > kLignesSansFenetre;
     Chargement* chargement = chargementVisible ? montrerChargement() : nullptr;
     lignes.garder(NombreMaxQSO);
-    c->Modele_QSO->charger(std::move(lignes));
-    Prog().Nombre_QSO = c->Modele_QSO->nombre();
-    c->Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(Prog().Nombre_QSO + 1));
+    modeleQSO().charger(std::move(lignes));
+    Prog().Nombre_QSO = modeleQSO().nombre();
     rendreFenetre(fenetre, focus, chargement);
 
     if (lignesEnTrop > 0)
@@ -272,13 +272,11 @@ void Charge_Liste_QSO(const QString& indicatif)
         plateforme::MsgBox(messageInacheve);
 }
 
-void Supprime_QSO()
+void Supprime_QSO(int rang)
 {
-    const int index = carnet()->Liste_QSO->currentRow();
-    if (index < 0)
+    if (rang < 0)
         return;
-    modeleQSO().supprimer(index, ecritureJournal());
-    oublierSelection();
+    modeleQSO().supprimer(rang, ecritureJournal());
 }
 
 void Remplace_QSO(const QString& ancienItem, const QString& nouvelItem)
@@ -286,15 +284,13 @@ void Remplace_QSO(const QString& ancienItem, const QString& nouvelItem)
     Modele_Liste_QSO& m = modeleQSO();
     const int rang = m.rangItem(ancienItem);
     if (rang < 0)
-        ecritureJournal()({m.octets()});  // nothing to replace: the log is written as the list holds it
+        m.reecrire(ecritureJournal());  // nothing to replace: the log is written as the list holds it
     else
         m.remplacer(rang, QStringView(nouvelItem).mid(DecalageListe), ecritureJournal());
-    oublierSelection();
 }
 
 void Insere_QSO_Date(const QString& ligne)
 {
     Modele_Liste_QSO& m = modeleQSO();
     m.inserer(rangParDate(m, ligne), ligne, ecritureJournal());
-    oublierSelection();
 }

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 class Modele_Liste_QSO;
+class QWidget;
 
 namespace station {
 
@@ -26,11 +27,15 @@ int rangParDate(const Modele_Liste_QSO& modele, const QString& ligne);
 
 } // namespace station
 
-// The shared procedures of the log store. They work on the main window's `Liste_QSO` and
-// on the log of `Indicatif_Station`; a file error raises
-// plateforme::ErreurFichier and leaves the list and the file as they were.
+// The shared procedures of the log store. They work on the QSO list given here and on the log
+// of `Indicatif_Station`; a file error raises plateforme::ErreurFichier and leaves the list and
+// the file as they were. What they change, the list says by its signals.
+// The list, and the window that shows it (a long load shows the loading window over it, then
+// gives the keyboard back to it); set by that window once built.
+void Brancher_Journal(Modele_Liste_QSO* liste, QWidget* fenetre);
 void Ajoute_QSO_Log(const QString& ligne);
 void Charge_Liste_QSO(const QString& indicatif);
-void Supprime_QSO();
+// Row `rang` out of the list and the log; nothing for -1.
+void Supprime_QSO(int rang);
 void Remplace_QSO(const QString& ancienItem, const QString& nouvelItem);
 void Insere_QSO_Date(const QString& ligne);

@@ -1,19 +1,14 @@
 #include "station/Mises_A_Jour.h"
 
 #include "platform/Ansi.h"
-#include "platform/Dialogues.h"
 #include "platform/Fichiers.h"
 #include "station/Cles_Registre.h"
-#include "station/Controles_Carnet.h"
-#include "station/Fenetre_Progression.h"
 #include "station/Fichiers_Etat.h"
 #include "station/Journal.h"
 #include "station/Ligne_QSO.h"
 #include "station/Listes.h"
-#include "station/Retenue_Actions.h"
 #include "station/Variables_Programme.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -222,8 +217,6 @@ QString Message_Station_Modele()
                           "Dans 'Station', renseignez d'abord l'indicatif et le locator de votre station.");
 }
 
-namespace {
-
 QStringList lireJournal()
 {
     return plateforme::lireLignes(nomJournal(Prog().Indicatif_Station));
@@ -258,8 +251,6 @@ void locatorsDepuis(const QStringList& journal, const Avancement& avancement)
     plateforme::ecrireLignes(fichierLocator(), Reconstruit_Locators(gabarit, journal, avancement));
 }
 
-} // namespace
-
 QString Reconstruit_Fichier_Prefixe(const Avancement& avancement)
 {
     return prefixesDepuis(lireJournal(), avancement);
@@ -289,118 +280,3 @@ void Remet_A_Zero_Fichiers()
 }
 
 } // namespace station
-
-using namespace station;
-
-namespace {
-
-enum class Sorte { Prefixe, Departement, Locator };
-
-QString nomFichier(Sorte s)
-{
-    switch (s) {
-    case Sorte::Prefixe:
-        return QStringLiteral("Prefixe");
-    case Sorte::Departement:
-        return QStringLiteral("Departement");
-    case Sorte::Locator:
-        break;
-    }
-    return QStringLiteral("Locator");
-}
-
-// One rebuild with its window. `journal`: the log already read by the caller, or null.
-bool miseAJour(Sorte sorte, const QStringList* journal)
-{
-    if (Station_Modele()) {
-        plateforme::MsgBox(Message_Station_Modele());
-        return false;
-    }
-    plateforme::MsgBox(QStringLiteral("Le fichier ") + nomFichier(sorte) +
-                       QStringLiteral(" va etre mis a jour a partir du fichier log"));
-
-    const Retenue_Actions retenue;
-    Fenetre_Progression& progression = Fenetre_Progression::instance();
-    progression.Ouvrir();
-    progression.Afficher_Ligne(1);
-    plateforme::ceder();
-    const Avancement avancement = [&progression](int lues) {
-        progression.Afficher_Ligne(lues + 1);
-        plateforme::ceder();
-    };
-
-    QString avertissement;
-    try {
-        const QStringList lu = journal ? QStringList() : lireJournal();
-        const QStringList& lignes = journal ? *journal : lu;
-        switch (sorte) {
-        case Sorte::Prefixe:
-            avertissement = prefixesDepuis(lignes, avancement);
-            break;
-        case Sorte::Departement:
-            departementsDepuis(lignes, avancement);
-            break;
-        case Sorte::Locator:
-            locatorsDepuis(lignes, avancement);
-            break;
-        }
-    } catch (const plateforme::ErreurFichier& e) {
-        progression.decharger();
-        const QString gabaritCarres = modele(QStringLiteral("_Locator.txt"));
-        if (sorte == Sorte::Locator && e.numero == plateforme::ErreurFichierIntrouvable &&
-            QFileInfo(e.fichier).fileName().compare(gabaritCarres, Qt::CaseInsensitive) == 0)
-            plateforme::MsgBox(QStringLiteral("Fichier ") + gabaritCarres + QStringLiteral(" Absent du repertoire"));
-        else
-            plateforme::MsgBox(e.messageFrancais(QStringLiteral("Mise a jour du fichier ") + nomFichier(sorte)));
-        return false;
-    }
-    if (!avertissement.isEmpty())
-        plateforme::MsgBox(avertissement);
-
-    if (sorte != Sorte::Prefixe) {
-        if (Controles_Carnet* c = carnet()) {
-            Variables_Programme& v = Prog();
-            if (sorte == Sorte::Locator)
-                c->Affiche_Locators(c->Bande_Grille->currentText(), c->Carre_Grille->currentText(), v.Compteur_Carte);
-            v.Bande_Affichee = v.Bande_Courante;
-            c->Affiche_Departements(v.Bande_Affichee, v.Compteur_Carte);
-        }
-    }
-    progression.Terminer();
-    return true;
-}
-
-} // namespace
-
-bool MAJ_Prefixe()
-{
-    return miseAJour(Sorte::Prefixe, nullptr);
-}
-
-bool MAJ_Departement()
-{
-    return miseAJour(Sorte::Departement, nullptr);
-}
-
-bool MAJ_Locator()
-{
-    return miseAJour(Sorte::Locator, nullptr);
-}
-
-bool MAJ_Fichiers_Etat()
-{
-    if (Station_Modele()) {
-        plateforme::MsgBox(Message_Station_Modele());
-        return false;
-    }
-    const Retenue_Actions retenue;
-    QStringList journal;
-    try {
-        journal = plateforme::lireLignes(nomJournal(Prog().Indicatif_Station));
-    } catch (const plateforme::ErreurFichier& e) {
-        plateforme::MsgBox(e.messageFrancais(QStringLiteral("Mise a jour des fichiers de la station")));
-        return false;
-    }
-    return miseAJour(Sorte::Prefixe, &journal) && miseAJour(Sorte::Departement, &journal) &&
-           miseAJour(Sorte::Locator, &journal);
-}

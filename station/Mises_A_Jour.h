@@ -21,6 +21,7 @@
 // the actions held, see station/Retenue_Actions.h), or `MAJ_Prefixe()`, `MAJ_Departement()`,
 // `MAJ_Locator()` one by one. None asks `Action_Permise()`: the caller (menu item, import)
 // decides whether it may start.
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -68,6 +69,11 @@ QString Message_Station_Modele();
 QString Reconstruit_Fichier_Prefixe(const Avancement& avancement = {});
 void Reconstruit_Fichier_Departement(const Avancement& avancement = {});
 void Reconstruit_Fichier_Locator(const Avancement& avancement = {});
+// The same from the log's lines already read; `lireJournal` reads those of the current station.
+QStringList lireJournal();
+QString prefixesDepuis(const QStringList& journal, const Avancement& avancement);
+void departementsDepuis(const QStringList& journal, const Avancement& avancement);
+void locatorsDepuis(const QStringList& journal, const Avancement& avancement);
 
 // Puts the templates in place of the station's log and three award files, all four or none:
 // on failure every file stays as it was and plateforme::ErreurFichier names the one at fault.
@@ -76,7 +82,7 @@ void Remet_A_Zero_Fichiers();
 } // namespace station
 
 // The rebuilds with their window: refusal for "FXXXX", the announcement, the progress window
-// "Progression" (modal while it runs, the actions held), the repaint of the main grid. They
+// "Progression" (modal while it runs, the actions held), the main grid told to repaint. They
 // return true when the file was rebuilt; a refusal or a file error (shown to the operator)
 // returns false and leaves the files as they were. A missing square template is named as
 // "Fichier FXXXX_Locator.txt Absent du repertoire". When the prefix file was rebuilt but not
@@ -87,3 +93,13 @@ bool MAJ_Locator();
 // The three in a row (prefixes, departments, squares), with the actions held throughout; stops
 // at the first that fails. For the imports.
 bool MAJ_Fichiers_Etat();
+
+// Says that a rebuild with its window has written an award file the main grid shows, before
+// the progress window closes: the squares' file (`carres`) or the departments'.
+class Avis_Mises_A_Jour : public QObject {
+    Q_OBJECT
+public:
+    static Avis_Mises_A_Jour& instance();
+Q_SIGNALS:
+    void grilleAPeindre(bool carres);
+};

@@ -161,15 +161,24 @@ void Modele_Liste_QSO::inserer(int rang, QStringView ligne, const Ecriture& ecri
 {
     const QByteArray octets = ligneFichier(ligne);
     changer(std::clamp(rang, 0, nombre()), 0, &octets, ecrire);
+    Q_EMIT journalReecrit();
 }
 
 void Modele_Liste_QSO::remplacer(int rang, QStringView ligne, const Ecriture& ecrire)
 {
     const QByteArray octets = ligneFichier(ligne);
     changer(rang, 1, &octets, ecrire);
+    Q_EMIT journalReecrit();
 }
 
 void Modele_Liste_QSO::supprimer(int rang, const Ecriture& ecrire)
 {
     changer(rang, 1, nullptr, ecrire);
+    Q_EMIT journalReecrit();
+}
+
+void Modele_Liste_QSO::reecrire(const Ecriture& ecrire)
+{
+    ecrire({QByteArrayView(octets_)});
+    Q_EMIT journalReecrit();
 }

@@ -14,6 +14,7 @@
 #include "station/Lignes_Journal.h"
 
 class Modele_Liste_QSO : public QAbstractListModel {
+    Q_OBJECT
 public:
     explicit Modele_Liste_QSO(QObject* parent = nullptr);
 
@@ -54,6 +55,13 @@ public:
     void inserer(int rang, QStringView ligne, const Ecriture& ecrire);
     void remplacer(int rang, QStringView ligne, const Ecriture& ecrire);
     void supprimer(int rang, const Ecriture& ecrire);
+    // The log written from the list as it is, nothing changed.
+    void reecrire(const Ecriture& ecrire);
+
+Q_SIGNALS:
+    // The log was written again from the list (after the rows changed, if they did). A loaded
+    // or emptied list says so by the model's own reset.
+    void journalReecrit();
 
 private:
     // Rows [rang, rang + retirees) replaced by `ligne` (none when null).

@@ -10,8 +10,8 @@ struct Variables_Programme {
     // Bands and the grid
     QString Bande_Courante;      // band of the QSO being entered
     QString Bande_Affichee;      // band shown by the grid and the maps
-    double Index_Bande = 0;      // last entry band index (0 to 16)
-    double Compteur_Carte = 0;   // count of the last grid or map painting
+    int Index_Bande = 0;         // last entry band index (0 to 16)
+    int Compteur_Carte = 0;      // count of the last grid or map painting
 
     // QSO being entered (entry chain)
     QString Indicatif_Saisi;
@@ -40,7 +40,7 @@ struct Variables_Programme {
     QString Ligne_Selectionnee;
     int Numero_QSO_Modifie = 0;
     bool Edition_En_Cours = false;
-    double Code_QSL = 0;
+    int Code_QSL = 0;
     QString Cle_QSO_Choisi;
 
     // Criteria of the last completed callsign search (the print uses them)
@@ -50,9 +50,9 @@ struct Variables_Programme {
     QString Locator_Recherche;
 
     // Activities and backup
-    double Nombre_Activites = 0;
+    int Nombre_Activites = 0;
     QString Chemin_Sauvegarde;
-    double Numero_Sauvegarde = 0;
+    int Numero_Sauvegarde = 0;
     QString Delta_Sauvegarde;
 
     // Texts

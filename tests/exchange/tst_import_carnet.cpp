@@ -284,7 +284,7 @@ void TestImportCarnet::restaurationRepeintLaGrille()
     QCOMPARE(env.messages.size(), size_t(2));
     QCOMPARE(Couleurs_Etat::fond(c.Dpt[75]), Couleurs_Etat::fondFenetre());
     QCOMPARE(c.Frame3->title(), QStringLiteral(" 0 Départements sur 144 Mhz"));
-    QCOMPARE(Prog().Compteur_Carte, 0.0);
+    QCOMPARE(Prog().Compteur_Carte, 0);
 }
 
 void TestImportCarnet::sauvegardesParStation()

@@ -118,7 +118,7 @@ void TestCarnetDemarrage::premiereInstallation()
     QCOMPARE(test::reglage(QStringLiteral("Setup FXXXX"), QStringLiteral("Revision")), QStringLiteral(" 5.6.9d"));
     QCOMPARE(test::reglage(QStringLiteral("Setup"), QStringLiteral("Chemin Repertoire")), plateforme::dossierProgramme());
     QCOMPARE(Prog().Chemin_Sauvegarde, plateforme::dossierProgramme() + QStringLiteral("/FXXXX/FXXXX"));
-    QCOMPARE(Prog().Numero_Sauvegarde, 1.0);
+    QCOMPARE(Prog().Numero_Sauvegarde, 1);
     QCOMPARE(Prog().Delta_Sauvegarde, QStringLiteral("10"));
     QCOMPARE(Prog().Valeur_Pi, 3.141592654);
 }
@@ -256,7 +256,7 @@ void TestCarnetDemarrage::optionsEnregistrees()
     QVERIFY(action("Mnu_Exp_Oui")->isChecked());
     QVERIFY(ctrl<QPushButton>("Exporter")->isEnabled());
     QCOMPARE(Prog().Chemin_Sauvegarde, QStringLiteral("/sauve/F6ABC"));
-    QCOMPARE(Prog().Numero_Sauvegarde, 40.0);
+    QCOMPARE(Prog().Numero_Sauvegarde, 40);
     QCOMPARE(Prog().Delta_Sauvegarde, QStringLiteral("25"));
     // Only the exact text "True" switches an option on.
     test::ecrireReglage(s, QStringLiteral("Heure UTC"), QStringLiteral("true"));
@@ -326,7 +326,7 @@ void TestCarnetDemarrage::activitesAbsentes()
     QCOMPARE(activ->currentIndex(), 0);
     // The mirror file reads the same settings with its own defaults.
     QCOMPARE(test::lireOctets(env.chemin(QStringLiteral("F6ABC_Activite.txt"))), QByteArray("XXX\r\nXXX\r\n"));
-    QCOMPARE(Prog().Nombre_Activites, 2.0);
+    QCOMPARE(Prog().Nombre_Activites, 2);
 }
 
 void TestCarnetDemarrage::journalIntrouvable()

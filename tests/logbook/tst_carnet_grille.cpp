@@ -201,7 +201,7 @@ void TestCarnetGrille::grilleAuDemarrage()
     QCOMPARE(fondCellule(33), Couleurs_Etat::fondFenetre());
     QCOMPARE(fondCellule(75), Couleurs_Etat::fondFenetre());
     QCOMPARE(titreGrille(), QStringLiteral(" 4 Départements sur 144 Mhz"));
-    QCOMPARE(Prog().Compteur_Carte, 4.0);
+    QCOMPARE(Prog().Compteur_Carte, 4);
     QCOMPARE(Carnet::instance().Dpt[96]->text(), QStringLiteral("2a"));
     QCOMPARE(Carnet::instance().Dpt[20]->text(), QStringLiteral("X"));
 
@@ -348,7 +348,7 @@ void TestCarnetGrille::carteDuChamp()
         bande = bd;
         etat23 = p.etats[23];
     });
-    double compteur = -1;
+    int compteur = -1;
     Carnet::instance().Affiche_Locators(b, QStringLiteral("JN"), compteur);
     grille::definirPeintreCarteChamp(nullptr);
 
@@ -386,7 +386,7 @@ void TestCarnetGrille::fichierDepartementIntrouvable()
     QFile::remove(env.chemin(QStringLiteral("F6ABC_Departement.txt")));
 
     QTimer::singleShot(50, [] { plateforme::terminerProgramme(); });
-    double compteur = 99;
+    int compteur = 99;
     QVERIFY(!Carnet::instance().Affiche_Departements(b, compteur));
     QVERIFY(env.finDemandee());
     QCOMPARE(compteur, 99.0);

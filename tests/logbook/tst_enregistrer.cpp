@@ -301,7 +301,7 @@ void TestEnregistrer::pointDeSauvegarde()
     taperQSO(c, q);
     c.Enregistrer->click();
     QCOMPARE(reglage(QStringLiteral("Numero Sauvegarde")), QStringLiteral("20"));
-    QCOMPARE(Prog().Numero_Sauvegarde, 20.0);
+    QCOMPARE(Prog().Numero_Sauvegarde, 20);
 
     // QSO 30 reaches the interval, but the log cannot be read nor written (a folder stands in
     // its place): the backup fails and keeps the backup point, the record is refused, and one
@@ -328,7 +328,7 @@ void TestEnregistrer::pointDeSauvegarde()
     QCOMPARE(test::lignesJournal(env, Station).size(), 30);
     QCOMPARE(test::lireOctets(env.chemin(Station + QStringLiteral(".bak"))), contenu);
     QCOMPARE(reglage(QStringLiteral("Numero Sauvegarde")), QStringLiteral("30"));
-    QCOMPARE(Prog().Numero_Sauvegarde, 30.0);
+    QCOMPARE(Prog().Numero_Sauvegarde, 30);
 }
 
 void TestEnregistrer::sauvegardeImpossible()
@@ -349,7 +349,7 @@ void TestEnregistrer::sauvegardeImpossible()
     QCOMPARE(test::lignesJournal(env, Station).size(), 30);
     QCOMPARE(c.Liste_QSO->count(), 30);
     QCOMPARE(reglage(QStringLiteral("Numero Sauvegarde")), QStringLiteral("20"));
-    QCOMPARE(Prog().Numero_Sauvegarde, 20.0);
+    QCOMPARE(Prog().Numero_Sauvegarde, 20);
 }
 
 void TestEnregistrer::ecritureImpossible()

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QVERIFY2(env.textes().at(0).contains(QStringLiteral("lecture seule")), qPrintable(env.textes().at(0)));
         // Nothing can shift or drop the lines past the limit.
         c.Liste_QSO->setCurrentRow(10);
-        QVERIFY_THROWS_EXCEPTION(plateforme::ErreurFichier, Supprime_QSO());
+        QVERIFY_THROWS_EXCEPTION(plateforme::ErreurFichier, Supprime_QSO(c.Liste_QSO->currentRow()));
         QVERIFY_THROWS_EXCEPTION(plateforme::ErreurFichier, Ajoute_QSO_Log(journal(1).at(0)));
         QCOMPARE(test::lireOctets(env.chemin(Indicatif + QStringLiteral(".log"))), octets);
     }

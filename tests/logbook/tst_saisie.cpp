@@ -54,6 +54,8 @@ private Q_SLOTS:
     void historique();
     void routageEtCorse();
     void questionNomenclature();
+    void longueursDesChamps_data();
+    void longueursDesChamps();
 
     // The chain through the window
     void bande();
@@ -66,6 +68,34 @@ private Q_SLOTS:
     void qthEtRemarques();
     void pendantUneEdition();
 };
+
+void TestSaisie::longueursDesChamps_data()
+{
+    QTest::addColumn<int>("champ");
+    QTest::addColumn<int>("admis");
+    QTest::addColumn<QString>("refus");
+
+    using station::Champ;
+    QTest::newRow("indicatif") << int(Champ::Indicatif_QSO) << 12 << "Attention 12 caracteres maxi pour l'indicatif";
+    QTest::newRow("mode") << int(Champ::Mode_QSO) << 7 << "Attention 6 caracteres maxi pour le mode de trafic";
+    QTest::newRow("report envoyé") << int(Champ::RST_Envoye) << 8 << "Attention 8 caracteres maxi pour le report envoyé";
+    QTest::newRow("report reçu") << int(Champ::RST_Recu) << 8 << "Attention 8 caracteres maxi pour le report reçu";
+    QTest::newRow("prénom") << int(Champ::Prenom_QSO) << 15 << "Attention 15 caracteres maxi pour le prenom";
+    QTest::newRow("QTH") << int(Champ::QTH_QSO) << 20 << "Attention 20 caracteres maxi pour le QTH";
+    QTest::newRow("remarques") << int(Champ::Remarques_QSO) << 30 << "Attention 30 caracteres maxi pour les remarques";
+}
+
+// Each field takes what its column of the record holds, not a character more or less (the
+// window tests type values well short of or past the limit).
+void TestSaisie::longueursDesChamps()
+{
+    QFETCH(int, champ);
+    QFETCH(int, admis);
+    QFETCH(QString, refus);
+    const auto c = station::Champ(champ);
+    QVERIFY(saisie::refusLongueur(c, QString(admis, QLatin1Char('A'))).isEmpty());
+    QCOMPARE(saisie::refusLongueur(c, QString(admis + 1, QLatin1Char('A'))), refus);
+}
 
 void TestSaisie::referenceDiplome_data()
 {
@@ -232,6 +262,14 @@ void TestSaisie::bande()
     // The grid follows the entry band.
     QCOMPARE(c.Bande_Grille->currentText(), QStringLiteral("432 Mhz"));
     QCOMPARE(c.Frame3->title(), QStringLiteral(" 0 Départements sur 432 Mhz"));
+
+    // A refused band, then "Annuler": the band shown and the band of the lookups are again the
+    // last band checked.
+    c.Bande_A->setEditText(QStringLiteral("145 Mhz"));
+    test::entree(c.Bande_A);
+    c.Annuler_Click();
+    QCOMPARE(c.Bande_A->currentText(), QStringLiteral("432 Mhz"));
+    QCOMPARE(Prog().Bande_Courante, QStringLiteral("432 Mhz"));
 }
 
 void TestSaisie::indicatif()

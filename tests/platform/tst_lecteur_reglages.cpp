@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(neuf.Activ_A->currentIndex(), 0);
         QCOMPARE(neuf.Bande_A->currentIndex(), 0);
         QCOMPARE(neuf.Mode_A->currentIndex(), 0);
-        QCOMPARE(Prog().Numero_Sauvegarde, 1.0);
+        QCOMPARE(Prog().Numero_Sauvegarde, 1);
         QCOMPARE(Prog().Delta_Sauvegarde, QStringLiteral("10"));
         Ecrit_Fichier_Activite();
         QCOMPARE(plateforme::lireLignes(station.indicatif + QStringLiteral("_Activite.txt")).size(), 2);

@@ -242,7 +242,7 @@ private Q_SLOTS:
     void etiquetteDeDroiteVide()
     {
         Enregistreur e;
-        double compteur = 0;
+        int compteur = 0;
         imprimer(items(3), contexte(Format::Etiqu_3), false, e, compteur);
         QCOMPARE(e.travaux.size(), size_t(1));
         const auto& t = e.travaux.front();
@@ -258,7 +258,7 @@ private Q_SLOTS:
     void dixSeptQSO()
     {
         Enregistreur e;
-        double compteur = -1;
+        int compteur = -1;
         imprimer(items(17), contexte(Format::Etiqu_4), false, e, compteur);
         QCOMPARE(e.travaux.size(), size_t(2));
         const QStringList rangee = {"15b", "11", "11", "11", "11"};
@@ -276,7 +276,7 @@ private Q_SLOTS:
     void uneFeuillePleine()
     {
         Enregistreur e;
-        double compteur = 0;
+        int compteur = 0;
         imprimer(items(16), contexte(Format::Etiqu_3), false, e, compteur);
         QCOMPARE(e.travaux.size(), size_t(1));
         QCOMPARE(rangees(e.travaux[0]), 8);
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, question);
         Enregistreur e;
         e.reponses = {true, false};
-        double compteur = 0;
+        int compteur = 0;
         imprimer(items(40), contexte(Format(format)), true, e, compteur);
         QCOMPARE(e.questions, QStringList({question, question}));
         QCOMPARE(e.travaux.size(), size_t(2));

@@ -194,7 +194,7 @@ private Q_SLOTS:
         m.Liste_QSO->item(1)->setCheckState(Qt::Checked);  // F6BBB, QSO 2
         m.Liste_QSO->item(2)->setCheckState(Qt::Checked);  // F6CCC, QSO 3
         cliquerLigne(0);
-        Supprime_QSO();  // F6AAA deleted: F6BBB is now QSO 1, F6CCC QSO 2
+        Supprime_QSO(c->Liste_QSO->currentRow());  // F6AAA deleted: F6BBB is now QSO 1, F6CCC QSO 2
         env->oublierMessages();
         m.Enregistre->click();
         QCOMPARE(env->textes().size(), 1);

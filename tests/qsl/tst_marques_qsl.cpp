@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(Enregistre_QSL_Envoyee());
         QCOMPARE(etatDans(station::fichierLocator(), "IN97", station::colonneLocator("24 Ghz")), QChar(u'2'));
         QCOMPARE(Couleurs_Etat::fond(c->Dpt[97]), Couleurs_Etat::couleur(QChar(u'2')));
-        QCOMPARE(Prog().Compteur_Carte, 1.0);
+        QCOMPARE(Prog().Compteur_Carte, 1);
         // The received mark right after the sent one starts from the sent state.
         QVERIFY(Enregistre_QSL_Recue());
         QCOMPARE(test::lignesJournal(*env, "F5XYZ").at(1).mid(134, 19), QStringLiteral("4 15/03/24 15/03/24"));

@@ -336,7 +336,7 @@ void TestCartes::champPeintAvecLaGrille()
     // The main grid shows the same painting in its square colours.
     QCOMPARE(Couleurs_Etat::fond(c.Dpt[23]), Envoyee);
     QCOMPARE(Couleurs_Etat::fond(c.Dpt[22]), JauneClair);
-    QCOMPARE(Prog().Compteur_Carte, 2.0);
+    QCOMPARE(Prog().Compteur_Carte, 2);
     QVERIFY(!Carte_Champ::existante(QStringLiteral("IN")));
 }
 

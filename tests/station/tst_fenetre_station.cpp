@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(test::reglageStation("F1ABC_P", Delta_Sauvegarde), QStringLiteral("10"));
         // The backups go to a folder of the station's own, named with "/".
         QCOMPARE(test::reglageStation("F1ABC_P", Chemin_Sauvegarde), env.dossier() + QStringLiteral("/F1ABC_P/F1ABC_P"));
-        QCOMPARE(Prog().Nombre_Activites, 5.0);
+        QCOMPARE(Prog().Nombre_Activites, 5);
         // The main window shows the station with "/".
         QCOMPARE(c.I_Station->text(), QStringLiteral("F1ABC/P"));
         QCOMPARE(c.L_Station->text(), QStringLiteral("JN23AB"));

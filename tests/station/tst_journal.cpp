@@ -476,7 +476,7 @@ private Q_SLOTS:
                  test::enAnsi({lignes.at(0), qso("02/01/26", "10:30", "B2"), lignes.at(2)}));
 
         c.Liste_QSO->setCurrentRow(0);
-        Supprime_QSO();
+        Supprime_QSO(c.Liste_QSO->currentRow());
         QCOMPARE(test::elements(c.Liste_QSO), items({qso("02/01/26", "10:30", "B2"), lignes.at(2)}));
         QCOMPARE(test::lireOctets(env.chemin("F5ABC.log")), test::enAnsi({qso("02/01/26", "10:30", "B2"), lignes.at(2)}));
     }
@@ -496,7 +496,7 @@ private Q_SLOTS:
         const std::pair<const char*, std::function<void()>> operations[] = {
             {"replace", [&] { Remplace_QSO(c.Modele_QSO->item(1), itemListe(2, qso("02/01/26", "10:30", "B2"))); }},
             {"insert", [] { Insere_QSO_Date(qso("02/01/26", "11:00", "D4")); }},
-            {"delete", [] { Supprime_QSO(); }},
+            {"delete", [&] { Supprime_QSO(c.Liste_QSO->currentRow()); }},
         };
         for (const auto& [nom, operation] : operations) {
             c.Liste_QSO->setCurrentRow(1);
@@ -551,7 +551,7 @@ private Q_SLOTS:
         QCOMPARE(c.Modele_QSO->item(80), itemListe(81, nouveau));
 
         c.Liste_QSO->setCurrentRow(NombreMaxQSO - 1);
-        Supprime_QSO();
+        Supprime_QSO(c.Liste_QSO->currentRow());
         lignes.removeLast();
         const QString insere = qso("01/01/00", "10:20", "F9ZZZ");
         Insere_QSO_Date(insere);
@@ -575,7 +575,7 @@ private Q_SLOTS:
         QFile::remove(env.chemin("F5ABC.log"));
         QVERIFY(QDir(env.dossier()).mkdir("F5ABC.log"));
         c.Liste_QSO->setCurrentRow(0);
-        QVERIFY_THROWS_EXCEPTION(plateforme::ErreurFichier, Supprime_QSO());
+        QVERIFY_THROWS_EXCEPTION(plateforme::ErreurFichier, Supprime_QSO(c.Liste_QSO->currentRow()));
         QCOMPARE(test::elements(c.Liste_QSO), avant);
         // Loading a missing log leaves the list as it was.
         QVERIFY_THROWS_EXCEPTION(plateforme::ErreurFichier, Charge_Liste_QSO("ABSENT"));

@@ -336,6 +336,8 @@ private Q_SLOTS:
         });
         t->start(0);
         const QByteArray locatorAvant = octets(station::fichierLocator());
+        Prog().Bande_Affichee = QStringLiteral("14 Mhz");
+        Prog().Compteur_Carte = -1;
         c.Mnu_MAJ_Departement_Click();
         t->stop();
         QVERIFY(tentatives > 0);
@@ -349,6 +351,9 @@ private Q_SLOTS:
         Lit_Etat_Departement(QStringLiteral("75"), etat, nom, QStringLiteral("144 Mhz"), ligne);
         QCOMPARE(etat, QStringLiteral("4"));
         QVERIFY(!station::Actions_Retenues());
+        // The grid shows the rebuilt departments of the entry band.
+        QCOMPARE(Prog().Bande_Affichee, Prog().Bande_Courante);
+        QCOMPARE(Prog().Compteur_Carte, 1);
     }
 
     void remiseAZero()
