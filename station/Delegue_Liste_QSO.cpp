@@ -26,10 +26,17 @@ void Delegue_Liste_QSO::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(option.font);
     painter->setPen(option.palette.color(groupe, choisie ? QPalette::HighlightedText : QPalette::Text));
     const QFontMetrics& fm = option.fontMetrics;
-    const int ligneBase = option.rect.top() + (option.rect.height() - fm.height()) / 2 + fm.ascent();
+    const int haut = option.rect.top() + (option.rect.height() - fm.height()) / 2;
     // The number comes from the row, so that a row moved by an insert or a delete shows its own.
-    painter->drawText(QPoint(option.rect.left() + marge(vue), ligneBase),
-                      station::itemListe(index.row() + 1, index.data().toString()));
+    const QString texte = station::itemListe(index.row() + 1, index.data().toString());
+    QStaticText* fixe = textes_.object(texte);
+    if (!fixe) {
+        fixe = new QStaticText(texte);
+        fixe->setTextFormat(Qt::PlainText);
+        fixe->setPerformanceHint(QStaticText::AggressiveCaching);
+        textes_.insert(texte, fixe);
+    }
+    painter->drawStaticText(QPoint(option.rect.left() + marge(vue), haut), *fixe);
     // Where the keys go. The style's own focus frame is not enough here: some styles draw it
     // only after the focus came by the keyboard, and faintly; a list box shows it always.
     if (option.state & QStyle::State_HasFocus) {
