@@ -3,6 +3,7 @@
 #include "logbook/Carnet.h"
 #include "station/Retenue_Actions.h"
 
+#include "logbook/Carnet_Champs.h"
 #include "logbook/Carnet_Grille.h"
 #include "logbook/Regles_Saisie.h"
 #include "platform/Dialogues.h"
@@ -269,7 +270,7 @@ void Carnet::Annuler_Click()
     Editer->setEnabled(false);
     Effacer->setEnabled(false);
     activerBouton(Gestion_QSL, true);
-    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    champs::afficherNumeroSuivant(*this);
 }
 
 void Carnet::Effacer_Click()
@@ -313,6 +314,6 @@ void Carnet::Effacer_Click()
 
     // The count and the next QSO number follow the list.
     p.Nombre_QSO = Liste_QSO->count();
-    Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(p.Nombre_QSO + 1));
+    champs::afficherNumeroSuivant(*this);
     selectionnerLigne(Liste_QSO->count() - 1);
 }

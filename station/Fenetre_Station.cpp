@@ -346,8 +346,6 @@ void Fenetre_Station::Vide_Liste_QSO()
     if (c->Modele_QSO)
         c->Modele_QSO->vider();
     Prog().Nombre_QSO = 0;
-    if (c->Frame4)
-        c->Frame4->changerTitre(QStringLiteral("QSO numéro ") + QString::number(Prog().Nombre_QSO + 1));
 }
 
 void Fenetre_Station::Affiche_Station_Carnet()
